@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs the whole test suite.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+cd "$here"
+bash scripts/install-deps.sh
+build="${OSTRALA_BUILD_DIR:-build}"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" --parallel
+for hook in scripts/test.d/*.sh; do
+  [ -e "$hook" ] || continue
+  bash "$hook" "$build"
+done
+cd "$build"
+ctest --output-on-failure --parallel "$(nproc)" --timeout 600

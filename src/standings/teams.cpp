@@ -1,0 +1,4 @@
+#include "standings/teams.h"
+
+void PlokkaaJoukkue(Match &, TJoukkueRyhma) {}
+void JarjestaJoukkue(Match &, TJoukkueRyhma) {}

@@ -1,0 +1,134 @@
+#include <QAction>
+#include <QApplication>
+#include <QListWidget>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+#include "common/fixtures.h"
+#include "entry/kilpsyotto.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/forms.h"
+#include "platform/dialogs.h"
+#include "standings/recompute.h"
+
+namespace {
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        match = NewMatch();
+        CreateForms(*match);
+        Form1->show();
+    }
+    void TearDown() override { DestroyForms(); }
+
+    void click(const char *name) { Form1->findChild<QToolButton *>(QLatin1String(name))->click(); }
+    void trigger(const char *name) { Form1->findChild<QAction *>(QLatin1String(name))->trigger(); }
+
+    std::unique_ptr<Match> match;
+    Dialogs::Script script;
+};
+} // namespace
+
+TEST_F(MainWindowTest, StartsWithTheCompetitorsTabAndEmptyLists)
+{
+    EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Ostrala"));
+    QTabWidget *pages = Form1->PageControl1;
+    ASSERT_EQ(pages->count(), 28);
+    EXPECT_EQ(pages->currentIndex(), 0);
+    EXPECT_EQ(pages->tabText(0), QStringLiteral("Competitors"));
+    EXPECT_EQ(pages->tabPosition(), QTabWidget::South);
+    const QStringList captions = {"Competitors", "BBPC",         "BBPR",      "BBPP",   "BBPS",     "BBPU",
+                                  "BBP Agg",     "FPP",          "FPPAS",     "FPAgg",  "SBPR",     "SBPC",
+                                  "SBPP",        "SBPS",         "SBPU",      "SBP Agg", "SBRL",    "SBRS",
+                                  "SBR Agg",     "BBRH",         "BBRS",      "BBR Agg", "Standing Agg",
+                                  "SBRLOS",      "SBRSOS",       "SBROS Agg", "APP",    "ARP"};
+    for (int i = 0; i < 28; ++i) {
+        EXPECT_EQ(pages->tabText(i), captions[i]);
+        EXPECT_TRUE(pages->isTabVisible(i));
+    }
+    EXPECT_EQ(Form1->Kilpailijalista->count(), 0);
+    EXPECT_EQ(Form1->KilpailijaView->topLevelItemCount(), 0);
+    EXPECT_EQ(Form1->KilpailijaView->headerItem()->text(0), QStringLiteral("Competitor Name"));
+    QTreeWidget *bbpr = Form1->listView(QStringLiteral("BBPRRuutu"));
+    ASSERT_NE(bbpr, nullptr);
+    EXPECT_EQ(bbpr->columnCount(), 17);
+    EXPECT_EQ(bbpr->headerItem()->text(16), QStringLiteral("Caliber"));
+    EXPECT_EQ(Form1->listView(QStringLiteral("FPAggrRuutu"))->columnCount(), 11);
+    EXPECT_EQ(Form1->listView(QStringLiteral("StandingAggrRuutu"))->headerItem()->text(4), QStringLiteral("BBPS"));
+}
+
+TEST_F(MainWindowTest, WindowsAreCreatedOnceWithTheirCaptions)
+{
+    EXPECT_EQ(KilpSyotto->windowTitle(), QStringLiteral("Add/Edit Competitor"));
+    EXPECT_EQ(KilpSyotto->parent(), Form1);
+    EXPECT_FALSE(KilpSyotto->isVisible());
+}
+
+TEST_F(MainWindowTest, ExitWithoutUnsavedChangesEndsAtOnce)
+{
+    click("Button5");
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(MainWindowTest, ExitWithUnsavedChangesAsks)
+{
+    match->Tallentamatta = true;
+    script.confirmAnswers = {false};
+    click("Button5");
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_EQ(script.messages[0].text, QStringLiteral("Talletitko tiedot?"));
+    EXPECT_TRUE(Form1->isVisible());
+    EXPECT_TRUE(match->Tallentamatta);
+
+    script.confirmAnswers = {true};
+    click("Button5");
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(MainWindowTest, FileExitDoesNotAsk)
+{
+    match->Tallentamatta = true;
+    trigger("Exit2");
+    EXPECT_TRUE(script.messages.empty());
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+TEST_F(MainWindowTest, InformationNamesTheSupportAddress)
+{
+    trigger("Information1");
+    ASSERT_EQ(script.messages.size(), 1u);
+    EXPECT_TRUE(script.messages[0].text.startsWith(
+        QStringLiteral("This version is early beta. If you find any bugs please report to: ")));
+    EXPECT_TRUE(script.messages[0].text.contains(u'@'));
+}
+
+TEST_F(MainWindowTest, ToolBarOpensTheCompetitorWindowModally)
+{
+    click("Button2");
+    ASSERT_EQ(script.modalRuns.size(), 1u);
+    EXPECT_EQ(script.modalRuns[0], QStringLiteral("KilpSyotto"));
+}
+
+TEST_F(MainWindowTest, ModalOpeningIsRefusedWhileOpenModelessly)
+{
+    trigger("LisKorjaa1");
+    EXPECT_TRUE(KilpSyotto->isVisible());
+    click("Button2");
+    EXPECT_TRUE(script.modalRuns.empty());
+    EXPECT_EQ(script.lastError(), QStringLiteral("Cannot make a visible window modal"));
+    EXPECT_TRUE(KilpSyotto->isVisible());
+}
+
+TEST_F(MainWindowTest, RecomputeRunsTheStepsInTheirOrder)
+{
+    const auto &steps = RecomputeSteps();
+    EXPECT_STREQ(steps[0].name, "UpdateBBPR");
+    EXPECT_STREQ(steps[12].name, "UpdateBBPAggr");
+    EXPECT_STREQ(steps[27].name, "UpdateKilpailijaruutu");
+    EXPECT_STREQ(steps[41].name, "JarjestaStandJoukkue");
+    Form1->UpdateClick();
+}
