@@ -8,7 +8,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QTreeWidget>
@@ -25,6 +24,7 @@
 #include "platform/controls.h"
 #include "platform/dialogs.h"
 #include "platform/errorbox.h"
+#include "platform/pagecontrol.h"
 #include "platform/settings.h"
 #include "standings/recompute.h"
 #include "upload/database.h"
@@ -150,12 +150,10 @@ QTreeWidget *TForm1::addListView(QWidget *sheet, const QString &name, const QLis
 
 void TForm1::buildPages()
 {
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = new PageControl(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setAccessibleName(QStringLiteral("Pages"));
-    PageControl1->setTabPosition(QTabWidget::South);
-    PageControl1->setUsesScrollButtons(false);
-    PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { height: 20px; }"));
+    PageControl1->setTabHeight(20);
     setCentralWidget(PageControl1);
 
     const Qt::Alignment L = Qt::AlignLeft, C = Qt::AlignHCenter, R = Qt::AlignRight;

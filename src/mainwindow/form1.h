@@ -11,7 +11,7 @@ class QAbstractButton;
 class QAction;
 class QCheckBox;
 class QListWidget;
-class QTabWidget;
+class PageControl;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -49,7 +49,7 @@ public:
     void setTabSheetVisible(const QString &sheet, bool visible);
     bool isTabSheetVisible(const QString &sheet) const;
 
-    QTabWidget *PageControl1 = nullptr;
+    PageControl *PageControl1 = nullptr;
     QListWidget *Kilpailijalista = nullptr;
     QTreeWidget *KilpailijaView = nullptr;
     QCheckBox *vanhaversiocheck = nullptr;

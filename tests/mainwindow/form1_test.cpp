@@ -1,7 +1,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QListWidget>
-#include <QTabWidget>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -10,6 +9,7 @@
 #include "entry/kilpsyotto.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/forms.h"
+#include "platform/pagecontrol.h"
 #include "platform/dialogs.h"
 #include "standings/recompute.h"
 
@@ -35,11 +35,10 @@ protected:
 TEST_F(MainWindowTest, StartsWithTheCompetitorsTabAndEmptyLists)
 {
     EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Ostrala"));
-    QTabWidget *pages = Form1->PageControl1;
+    PageControl *pages = Form1->PageControl1;
     ASSERT_EQ(pages->count(), 28);
     EXPECT_EQ(pages->currentIndex(), 0);
     EXPECT_EQ(pages->tabText(0), QStringLiteral("Competitors"));
-    EXPECT_EQ(pages->tabPosition(), QTabWidget::South);
     const QStringList captions = {"Competitors", "BBPC",         "BBPR",      "BBPP",   "BBPS",     "BBPU",
                                   "BBP Agg",     "FPP",          "FPPAS",     "FPAgg",  "SBPR",     "SBPC",
                                   "SBPP",        "SBPS",         "SBPU",      "SBP Agg", "SBRL",    "SBRS",
@@ -131,4 +130,20 @@ TEST_F(MainWindowTest, RecomputeRunsTheStepsInTheirOrder)
     EXPECT_STREQ(steps[27].name, "UpdateKilpailijaruutu");
     EXPECT_STREQ(steps[41].name, "JarjestaStandJoukkue");
     Form1->UpdateClick();
+}
+
+TEST_F(MainWindowTest, TabsWrapIntoRowsAndHiddenTabsLeaveThem)
+{
+    PageControl *pages = Form1->PageControl1;
+    QApplication::processEvents();
+    EXPECT_LE(Form1->width(), 1000);
+    EXPECT_LT(pages->tabButton(0)->y(), pages->tabButton(27)->y()); // more than one row
+    EXPECT_EQ(pages->tabButton(5)->height(), 20);
+
+    pages->setCurrentIndex(3);
+    Form1->setTabSheetVisible(QStringLiteral("BBPP"), false);
+    EXPECT_FALSE(Form1->isTabSheetVisible(QStringLiteral("BBPP")));
+    EXPECT_EQ(pages->currentIndex(), 4);
+    Form1->setTabSheetVisible(QStringLiteral("BBPP"), true);
+    EXPECT_TRUE(pages->isTabVisible(3));
 }
