@@ -11,7 +11,7 @@ for hook in scripts/test.d/*.sh; do
   [ -e "$hook" ] || continue
   bash "$hook" "$build"
 done
-export XDG_RUNTIME_DIR="$PWD/$build/test-runtime"
+export XDG_RUNTIME_DIR="$(cd "$build" && pwd)/test-runtime"
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 export QT_QPA_PLATFORM=offscreen
 cd "$build"
