@@ -1,14 +1,22 @@
 #pragma once
-#include "platform/form.h"
+#include "entry/joukkuelomake.h"
 
-class Match;
+class QShowEvent;
 
-// "Edit Team"
-class TJoukkueenKorjaus : public Form {
+// "Edit Team": shows the team picked in the Teams window, stores it on "Ok"
+// or, with an empty name, removes it.
+class TJoukkueenKorjaus : public JoukkueLomake {
     Q_OBJECT
 public:
     TJoukkueenKorjaus(Match &match, QWidget *parent);
 
-private:
-    Match &m_match;
+    void FormShow();
+    void Button12Click(); // "Ok"
+    void Button11Click(); // "Cancel"
+
+    // The team slot being edited; set by FormShow.
+    int JoukkueenKorjausIndeksi = 0;
+
+protected:
+    void showEvent(QShowEvent *e) override;
 };

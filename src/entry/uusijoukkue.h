@@ -1,14 +1,19 @@
 #pragma once
-#include "platform/form.h"
+#include "entry/joukkuelomake.h"
 
-class Match;
+class QKeyEvent;
 
-// "New Team"
-class TUusiJoukkue : public Form {
+// "New Team": stores a new team on "Ok". It has no showing routine: it opens
+// with the member texts and the group of its last use.
+class TUusiJoukkue : public JoukkueLomake {
     Q_OBJECT
 public:
     TUusiJoukkue(Match &match, QWidget *parent);
 
-private:
-    Match &m_match;
+    void Button2Click(); // "Ok"
+    void Button1Click(); // "Cancel"
+
+protected:
+    // The dialog has no cancel key.
+    void keyPressEvent(QKeyEvent *e) override;
 };
