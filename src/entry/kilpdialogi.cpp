@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 #include "model/records.h"
 
@@ -71,4 +72,13 @@ void TallennaTunnisteet(TKilpailija &k, const QComboBox *seura, const QComboBox 
     k.Maa.set(maa->currentText());
     k.ID.set(id->text());
     k.Sarja.set(y17->isChecked() ? QStringLiteral("Y17") : QStringLiteral("Y"));
+}
+
+void KeskitaRuudulle(QWidget *window)
+{
+    if (const QScreen *screen = window->screen()) {
+        QRect frame = window->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        window->move(frame.topLeft());
+    }
 }

@@ -78,8 +78,10 @@ TKilpKorjaus::TKilpKorjaus(Match &match, QWidget *parent)
 void TKilpKorjaus::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    if (!event->spontaneous())
-        RunGuarded([this] { FormShow(); }, this);
+    if (event->spontaneous())
+        return;
+    KeskitaRuudulle(this);
+    RunGuarded([this] { FormShow(); }, this);
 }
 
 void TKilpKorjaus::keyPressEvent(QKeyEvent *event)

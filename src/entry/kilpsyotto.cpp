@@ -14,6 +14,7 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "entry/kilpdialogi.h"
 #include "entry/kilpkorjaus.h"
 #include "entry/uusikilpailija.h"
 #include "mainwindow/form1.h"
@@ -158,6 +159,7 @@ void TKilpSyotto::buildLayout()
     Nimi = Caption(QStringLiteral("Nimi"), this);
     Nimi->setObjectName(QStringLiteral("Nimi"));
     Nimi->setAccessibleName(QStringLiteral("Name"));
+    Nimi->setMinimumWidth(200);
     bottom->addWidget(Nimi);
     bottom->addStretch();
     top->addLayout(bottom);
@@ -229,7 +231,7 @@ void TKilpSyotto::buildRow(QGridLayout *grid, int row, int laji, int firstRadioC
         e = new QLineEdit(box);
         e->setObjectName(koodi + QLatin1String(kentta));
         e->setAccessibleName(koodi + u' ' + QLatin1String(otsikko));
-        e->setFixedWidth(80);
+        e->setFixedWidth(72);
         grid->addWidget(e, row, col);
         const QLineEdit *self = e;
         OnChange(e, [this, laji, k, self] { AseChange(laji, k, self); });
@@ -273,8 +275,10 @@ void TKilpSyotto::buildAggr(QGridLayout *grid, int column, const char *ryhma, Ag
 void TKilpSyotto::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    if (!event->spontaneous())
-        RunGuarded([this] { FormShow(); }, this);
+    if (event->spontaneous())
+        return;
+    KeskitaRuudulle(this);
+    RunGuarded([this] { FormShow(); }, this);
 }
 
 void TKilpSyotto::keyPressEvent(QKeyEvent *event)

@@ -66,8 +66,10 @@ TUusiKilpailija::TUusiKilpailija(Match &match, QWidget *parent)
 void TUusiKilpailija::showEvent(QShowEvent *event)
 {
     Form::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
+    if (event->spontaneous())
+        return;
+    KeskitaRuudulle(this);
+    FormShow();
 }
 
 void TUusiKilpailija::keyPressEvent(QKeyEvent *event)
