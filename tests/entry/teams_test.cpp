@@ -11,6 +11,7 @@
 #include "common/fixtures.h"
 #include "entry/joukkueenkorjaus.h"
 #include "entry/joukkueet.h"
+#include "entry/kilpnimilistat.h"
 #include "entry/uusijoukkue.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/forms.h"
@@ -651,6 +652,26 @@ TEST_F(TeamsTest, EditTeamAcceptsAKeyInUseAndEditsReachTheLowerSlot)
     EXPECT_TRUE(script.messages.empty());
     EXPECT_EQ(match->joukkue(1).JoukkNimi.text(), QStringLiteral("Hamina BBP"));
     EXPECT_EQ(match->joukkue(2).JoukkNimi.text(), QStringLiteral("Kotka BBP"));
+}
+
+TEST_F(TeamsTest, ARenamedCompetitorStaysInHisTeamsUnderTheOldName)
+{
+    addTeams({{"Kotka", BBP, {"Aalto Anna"}}});
+    // What Edit Competitor does to the name lists when it renames.
+    PoistaNimiListoista(QStringLiteral("Aalto Anna"));
+    LisaaNimiListoihin(QStringLiteral("Aalto-Virtanen Anna"));
+    QComboBox *c = child<QComboBox>(JoukkueenKorjaus, "JKilpailijaCombo11");
+    EXPECT_EQ(c->findText(QStringLiteral("Aalto Anna")), -1);
+    EXPECT_EQ(c->findText(QStringLiteral("Aalto-Virtanen Anna")), 0);
+    withTeams([&](QDialog *w) {
+        script.modalHandlers.push_back([](QDialog *d) {
+            EXPECT_EQ(child<QComboBox>(d, "JKilpailijaCombo11")->currentText(), QStringLiteral("Aalto Anna"));
+            return d->result();
+        });
+        QTest::mouseClick(child<QPushButton>(w, "JoukkueenKorjausButton"), Qt::LeftButton);
+        EXPECT_EQ(listRows()[1], QStringLiteral("|Kotka|Aalto Anna|||"));
+    });
+    EXPECT_EQ(match->joukkue(1).JKilpailija1.text(), QStringLiteral("Aalto Anna"));
 }
 
 // ---- Close ----
