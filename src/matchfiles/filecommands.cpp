@@ -1,5 +1,54 @@
 // The main window's load and save commands.
-#include "mainwindow/form1.h"
+#include <QListWidget>
 
-void TForm1::LoadFileClick() {}
-void TForm1::SaveFileClick() {}
+#include "mainwindow/form1.h"
+#include "mainwindow/forms.h"
+#include "mainwindow/kilpperustiedot.h"
+#include "matchfiles/matchfiles.h"
+#include "model/match.h"
+#include "platform/dialogs.h"
+
+namespace {
+// OpenDialog1 offers the name picked last time again.
+const char *const OpenDialogFileName = "OpenDialog1.FileName";
+
+QStringList summaryLines(const QListWidget *list)
+{
+    QStringList lines;
+    for (int i = 0; i < list->count(); ++i)
+        lines.append(list->item(i)->text());
+    return lines;
+}
+} // namespace
+
+void TForm1::SaveFileClick()
+{
+    if (LaskeKilpailijat(m_match) == 0)
+        Dialogs::information(this, QStringLiteral("Eipä ole montaa tulosta tallennettavana."));
+    const QString name = Dialogs::getSaveFileName(
+        this, {QStringLiteral("Talleta tiedosto"), QStringLiteral("Siluetti Tiedostot (*.vkt);;Text (*.txt);;Any (*)"),
+               QStringLiteral("vkt"), QString()});
+    if (name.isEmpty())
+        return; // nothing saved: the unsaved changes stay unsaved
+    SaveMatchFiles(m_match, name, summaryLines(Kilpailijalista));
+    m_match.Tallentamatta = false;
+}
+
+void TForm1::LoadFileClick()
+{
+    const QString name = Dialogs::getOpenFileName(
+        this, {QStringLiteral("Lataa tiedosto"), QStringLiteral("Siluetti Tiedostot (*.vkt);;Kaikki Tiedostot (*)"),
+               QString(), property(OpenDialogFileName).toString()});
+    if (!name.isEmpty()) {
+        setProperty(OpenDialogFileName, name);
+        // Nothing changes unless all four files read.
+        const QStringList lines = LoadMatchFiles(m_match, name, m_match.VanhaVersio);
+        Kilpailijalista->clear();
+        Kilpailijalista->addItems(lines);
+        if (KilpPerustiedot)
+            KilpPerustiedot->NaytaPaivatJaTaso();
+        TaytakilpailijaCombo1();
+        m_match.Tallentamatta = false;
+    }
+    UpdateClick();
+}
