@@ -7,7 +7,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libqt6sql6-mysql
   libgtest-dev libgmock-dev libbenchmark-dev
-  mariadb-server-core mariadb-client-core
+  mariadb-server-core mariadb-client-core openssl
   poppler-utils xvfb xauth xdotool fonts-dejavu-core
   clang
 )
