@@ -11,13 +11,18 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <initializer_list>
+#include <ostream>
 #include <set>
 
 #include "common/fixtures.h"
+#include "output/reportcolumns.h"
 #include "output/reportrender.h"
 #include "output/reportsections.h"
 #include "output/reportwriter.h"
 #include "platform/errors.h"
+
+// Readable QString values in failure messages.
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace printtest {
 
@@ -123,6 +128,16 @@ struct PdfText {
         }
         return out;
     }
+    // The page's lines without the column headings, which run into each
+    // other where a heading is wider than its column.
+    QStringList body(int page) const
+    {
+        QStringList out;
+        for (const QString &l : lines(page))
+            if (!l.contains(QLatin1String("Pos.")) && !l.contains(QLatin1String("Chicken")))
+                out.append(l);
+        return out;
+    }
 };
 
 inline PdfText ReadPdf(const QString &file)
@@ -152,6 +167,15 @@ inline QStringList LineTexts(const ReportDocument &doc, int page, double y)
     for (auto *t : items)
         out.append(t->text);
     return out;
+}
+
+// The column headings of a page, as written: the texts on the line of "Pos.".
+inline QString Headings(const ReportDocument &doc, int page)
+{
+    for (const ReportText &t : doc.pages[size_t(page)].texts)
+        if (t.text == QLatin1String("Pos."))
+            return LineTexts(doc, page, t.y).join(u' ');
+    return QString();
 }
 
 // The baselines of a page, top to bottom.
