@@ -8,7 +8,7 @@ PACKAGES=(
   qt6-base-dev libqt6sql6-mysql
   libgtest-dev libgmock-dev libbenchmark-dev
   mariadb-server-core mariadb-client-core openssl
-  poppler-utils xvfb xauth xdotool fonts-dejavu-core
+  poppler-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation2
   clang
 )
 
