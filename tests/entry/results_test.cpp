@@ -122,6 +122,20 @@ TEST_F(ResultsWindowTest, OpensOnTheFirstUsedSlotWhateverWasShownBefore)
     EXPECT_FALSE(e("BBPCKana")->isEnabled());
 }
 
+TEST_F(ResultsWindowTest, OpeningAgainWhileOpenOnlyBringsItToTheFront)
+{
+    AddCompetitor(*match, 1, QStringLiteral("Aalto Aino"));
+    AddCompetitor(*match, 2, QStringLiteral("Berg Bo"));
+    fillLists();
+    open();
+    pickerEdit()->selectAll();
+    typeIntoPicker(QStringLiteral("B"));
+    ASSERT_EQ(w->TulostenLisaysIndeksi(), 2);
+    Form1->LisysKorjaus1Click();
+    EXPECT_EQ(w->TulostenLisaysIndeksi(), 2);
+    EXPECT_EQ(picker()->currentText(), QStringLiteral("Berg Bo"));
+}
+
 TEST_F(ResultsWindowTest, FirstShowOfResultsMarksTheMatchUnsaved)
 {
     TKilpailija &k = AddCompetitor(*match, 1, QStringLiteral("Aalto Aino"));
@@ -198,6 +212,20 @@ TEST_F(ResultsPickerTest, LowercaseCompletionThenPickFromTheList)
     emit picker()->textActivated(picker()->itemText(i));
     EXPECT_EQ(w->TulostenLisaysIndeksi(), 1);
     EXPECT_TRUE(match->Tallentamatta);
+}
+
+TEST_F(ResultsPickerTest, ArrowKeysStepThroughTheListAndRunTheRule)
+{
+    // The list: "Aalto Aino" twice, "Virtanen Matti", "Väisänen Ville".
+    typeIntoPicker(QStringLiteral("Vir"));
+    ASSERT_EQ(w->TulostenLisaysIndeksi(), 1);
+    QTest::keyClick(pickerEdit(), Qt::Key_Up);
+    EXPECT_EQ(picker()->currentText(), QStringLiteral("Aalto Aino"));
+    EXPECT_EQ(w->TulostenLisaysIndeksi(), 2);
+    QTest::keyClick(pickerEdit(), Qt::Key_Down);
+    QTest::keyClick(pickerEdit(), Qt::Key_Down);
+    EXPECT_EQ(picker()->currentText(), picker()->itemText(3));
+    EXPECT_EQ(w->TulostenLisaysIndeksi(), 3);
 }
 
 TEST_F(ResultsPickerTest, PickingTheSameNameAgainStillMarksUnsaved)
