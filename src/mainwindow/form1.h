@@ -59,6 +59,9 @@ public:
     void clear(const QString &view) override;
     void addRow(const QString &view, const ViewRow &row) override;
     void sortByFirstColumn(const QString &view, const TextCompare &cmp) override;
+    // Puts the rows added since the last flush into their views, each view in
+    // one batch with its updates suspended. UpdateClick() ends with it.
+    void flushRows();
 
 private:
     struct Column {
@@ -70,7 +73,6 @@ private:
     void buildMenu();
     void buildPages();
     QTreeWidget *addListView(QWidget *sheet, const QString &name, const QList<Column> &columns);
-    void flushRows();
 
     Match &m_match;
     QMap<QString, QTreeWidget *> m_views;

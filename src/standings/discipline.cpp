@@ -1,5 +1,6 @@
 #include "standings/discipline.h"
 
+#include <array>
 #include <cstring>
 
 #include "standings/classbands.h"
@@ -42,6 +43,74 @@ void tyhjenna(TLajiKilpailija &e)
 }
 
 bool luokallinen(int d) { return LajiTieto(d).luokat != LuokkaLaji::None; }
+
+// The ranking order of an entry as one 192-bit number, most significant word
+// first: the total; whether f1 is filled; then the five shoot-off marks when
+// f1 is filled, or else the count-back (rams, turkeys, pigs). Each mark is its
+// two bytes (zero where the text is shorter) and its length, which keeps the
+// marks' text order. One entry ranks ahead of another exactly when its number
+// is greater; equal numbers tie.
+struct Avain {
+    uint64_t hi, mid, lo;
+};
+
+uint64_t merkkiArvo(const FixedText<2> &f)
+{
+    const int l = f.length();
+    const uint64_t b0 = l >= 1 ? uint8_t(f.data[0]) : 0;
+    const uint64_t b1 = l >= 2 ? uint8_t(f.data[1]) : 0;
+    return b0 << 16 | b1 << 8 | uint64_t(l);
+}
+
+uint64_t etumerkitta(int32_t x) { return uint64_t(uint32_t(x) ^ 0x80000000u); }
+
+Avain avain(const TLajiKilpailija &e)
+{
+    Avain k;
+    const bool f1 = !e.f1.isEmpty();
+    k.hi = etumerkitta(e.Yhteensa) << 1 | uint64_t(f1);
+    if (f1) {
+        unsigned __int128 m = 0;
+        for (int i = 1; i <= 5; ++i)
+            m = m << 24 | merkkiArvo(e.f(i));
+        k.mid = uint64_t(m >> 64);
+        k.lo = uint64_t(m);
+    } else {
+        k.mid = etumerkitta(e.Passi);
+        k.lo = etumerkitta(e.Kalkkuna) << 32 | etumerkitta(e.Sika);
+    }
+    return k;
+}
+
+// RanksAhead on the keys.
+inline bool edella(const Avain &b, const Avain &a)
+{
+    if (b.hi != a.hi)
+        return b.hi > a.hi;
+    if (b.mid != a.mid)
+        return b.mid > a.mid;
+    return b.lo > a.lo;
+}
+
+// Orders the entries 1..n of the keys from the lowest to the highest rank
+// (a merge sort of entry numbers; equal keys in any order).
+void jarjestaAvaimet(const Avain *avaimet, uint16_t *rivit, uint16_t *apu, int alku, int loppu)
+{
+    if (loppu - alku < 2)
+        return;
+    const int keski = alku + (loppu - alku) / 2;
+    jarjestaAvaimet(avaimet, rivit, apu, alku, keski);
+    jarjestaAvaimet(avaimet, rivit, apu, keski, loppu);
+    int a = alku, b = keski, k = alku;
+    while (a < keski && b < loppu)
+        apu[k++] = edella(avaimet[rivit[a]], avaimet[rivit[b]]) ? rivit[b++] : rivit[a++];
+    while (a < keski)
+        apu[k++] = rivit[a++];
+    while (b < loppu)
+        apu[k++] = rivit[b++];
+    for (k = alku; k < loppu; ++k)
+        rivit[k] = apu[k];
+}
 
 QString merkki(const FixedText<2> &f) { return f.isEmpty() ? QStringLiteral(" ") : f.text(); }
 
@@ -118,14 +187,52 @@ void JarjestaLaji(TLajiLista &lista)
         vaihto = MaxKilpailijat;
     }
 
-    for (int i = 1; i <= n; ++i)
-        for (int j = i + 1; j <= n; ++j)
-            if (RanksAhead(lista[size_t(j)], lista[size_t(i)])) {
-                // Vaihda<D>
-                lista[vaihto] = lista[size_t(i)];
-                lista[size_t(i)] = lista[size_t(j)];
-                lista[size_t(j)] = lista[vaihto];
-            }
+    // The exchanges run on small numbers instead of the records: each entry's
+    // rank among the entries (equal for tied entries, greater for an entry that
+    // ranks ahead) in the high half and its entry number in the low half. Each
+    // record then moves once to where its number ended, and the exchange space
+    // gets the record that passed through it last. The table ends exactly as
+    // exchanging whole records through the exchange space leaves it.
+    static std::array<Avain, MaxKilpailijat + 1> avaimet;
+    static std::array<uint16_t, MaxKilpailijat + 1> rivit, apu;
+    static std::array<uint32_t, MaxKilpailijat + 1> luvut;
+    static TLajiLista kopio;
+    for (int p = 1; p <= n; ++p) {
+        avaimet[size_t(p)] = avain(lista[size_t(p)]);
+        rivit[size_t(p)] = uint16_t(p);
+    }
+    jarjestaAvaimet(avaimet.data(), rivit.data(), apu.data(), 1, n + 1);
+    uint32_t arvo = 0;
+    for (int r = 1; r <= n; ++r) {
+        if (r > 1 && edella(avaimet[rivit[size_t(r)]], avaimet[rivit[size_t(r - 1)]]))
+            ++arvo;
+        luvut[rivit[size_t(r)]] = arvo << 16 | rivit[size_t(r)];
+    }
+
+    int viimeinen = 0; // j of the last exchange
+    for (int i = 1; i <= n; ++i) {
+        uint32_t ei = luvut[size_t(i)];
+        uint32_t raja = ei | 0xFFFF; // entry j ranks ahead of entry i when its number exceeds this
+        for (int j = i + 1; j <= n; ++j) {
+            // Vaihda<D>
+            const uint32_t ej = luvut[size_t(j)];
+            const bool vaihda = ej > raja;
+            luvut[size_t(j)] = vaihda ? ei : ej;
+            ei = vaihda ? ej : ei;
+            raja = ei | 0xFFFF;
+            viimeinen = vaihda ? j : viimeinen;
+        }
+        luvut[size_t(i)] = ei;
+    }
+
+    if (viimeinen != 0) {
+        for (int p = 1; p <= n; ++p)
+            kopio[size_t(p)] = lista[size_t(p)];
+        for (int p = 1; p <= n; ++p)
+            if (const size_t rivi = luvut[size_t(p)] & 0xFFFF; rivi != size_t(p))
+                lista[size_t(p)] = kopio[rivi];
+        lista[vaihto] = lista[size_t(viimeinen)];
+    }
 
     TLajiKilpailija &v = lista[vaihto];
     v.Kilpnumero = 0;
@@ -161,6 +268,7 @@ void UpdateLaji(Match &match, ViewSink &sink, int d)
     TLajiLista &lista = match.lista(d);
     JarjestaLaji(lista);
 
+    const bool rivitNakyviin = sink.keepsRows();
     sink.addRow(ruutu, {LajiKoodi(d)});
 
     if (!luokallinen(d)) {
@@ -170,7 +278,8 @@ void UpdateLaji(Match &match, ViewSink &sink, int d)
             if (e.Nimi.isEmpty())
                 continue;
             e.Sijoitus = p++;
-            sink.addRow(ruutu, LajiRivi(e, false));
+            if (rivitNakyviin)
+                sink.addRow(ruutu, LajiRivi(e, false));
         }
         return;
     }
@@ -181,7 +290,8 @@ void UpdateLaji(Match &match, ViewSink &sink, int d)
         if (e.Nimi.isEmpty())
             continue;
         e.Sijoitus = p++;
-        sink.addRow(ruutu, LajiRivi(e, true));
+        if (rivitNakyviin)
+            sink.addRow(ruutu, LajiRivi(e, true));
     }
 
     for (const QString &c : LuokkaLohkot(d)) {
@@ -195,7 +305,8 @@ void UpdateLaji(Match &match, ViewSink &sink, int d)
             if (!(e.Luokka == luokka))
                 continue;
             e.Sijoitus = pos;
-            sink.addRow(ruutu, LajiRivi(e, true));
+            if (rivitNakyviin)
+                sink.addRow(ruutu, LajiRivi(e, true));
             ++count;
             if (k == MaxKilpailijat || Separated(e, lista[size_t(k + 1)]))
                 pos = count;

@@ -20,6 +20,8 @@ public:
     virtual void addRow(const QString &view, const ViewRow &row) = 0;
     // Sorts the rows of the view by their first column with cmp.
     virtual void sortByFirstColumn(const QString &view, const TextCompare &cmp) = 0;
+    // False when the sink throws rows away: the lists then skip building them.
+    virtual bool keepsRows() const { return true; }
 };
 
 // Keeps the rows in memory.
@@ -39,4 +41,5 @@ public:
     void clear(const QString &) override {}
     void addRow(const QString &, const ViewRow &) override {}
     void sortByFirstColumn(const QString &, const TextCompare &) override {}
+    bool keepsRows() const override { return false; }
 };

@@ -170,3 +170,19 @@ TEST(Collector, FiveHundredAirEntrantsAreNumberedOneToFiveHundred)
         EXPECT_EQ(rows[size_t(p)][1], QString::number(p));
     EXPECT_TRUE(sorted(m->lista(ARP), 500));
 }
+
+TEST(Collector, ARebuildWithoutViewsNumbersTheTableAlike)
+{
+    for (int d : {BBPC, SBRSOS, APP}) {
+        auto viewed = fullRegister(499, d);
+        auto unseen = fullRegister(499, d);
+        RecordingSink rows;
+        NullSink none;
+        UpdateLaji(*viewed, rows, d);
+        UpdateLaji(*unseen, none, d);
+        for (int i = 1; i <= MaxKilpailijat; ++i) {
+            const TLajiKilpailija &a = viewed->lista(d)[size_t(i)], &b = unseen->lista(d)[size_t(i)];
+            EXPECT_TRUE(a.Nimi == b.Nimi && a.Luokka == b.Luokka && a.Sijoitus == b.Sijoitus) << d << " " << i;
+        }
+    }
+}

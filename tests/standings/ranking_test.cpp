@@ -131,3 +131,86 @@ TEST(ExchangeSort, DescendingTotals)
     auto m = sortTotals({{"E", 1}, {"D", 2}, {"C", 3}, {"B", 4}, {"A", 5}, {"F", 5}});
     EXPECT_EQ(names(*m, BBPR, 6), (QStringList{"A", "F", "B", "C", "D", "E"}));
 }
+
+namespace {
+// The sort as exchanges of whole records through the exchange space, entry 500
+// (entry 0 when all 500 entries hold a competitor).
+void recordExchangeSort(TLajiLista &l)
+{
+    int n = MaxKilpailijat;
+    size_t x = MaxKilpailijat;
+    if (!l[MaxKilpailijat].Nimi.isEmpty())
+        x = 0;
+    else
+        do
+            --n;
+        while (l[size_t(n)].Nimi.isEmpty() && n != 1);
+    for (int i = 1; i <= n; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (RanksAhead(l[size_t(j)], l[size_t(i)])) {
+                l[x] = l[size_t(i)];
+                l[size_t(i)] = l[size_t(j)];
+                l[size_t(j)] = l[x];
+            }
+    TLajiKilpailija &v = l[x];
+    v.Kilpnumero = v.Kana = v.Sika = v.Kalkkuna = v.Passi = v.Yhteensa = 0;
+    v.Nimi.clear();
+    v.Seura.clear();
+    v.ID.clear();
+    v.Sarja.clear();
+    v.Luokka.clear();
+    for (int k = 1; k <= 5; ++k)
+        v.f(k).clear();
+}
+
+bool sameEntry(const TLajiKilpailija &a, const TLajiKilpailija &b)
+{
+    bool same = a.Sijoitus == b.Sijoitus && a.Kilpnumero == b.Kilpnumero && a.Nimi == b.Nimi && a.Seura == b.Seura
+                && a.ID == b.ID && a.Sarja == b.Sarja && a.Luokka == b.Luokka && a.Kana == b.Kana && a.Sika == b.Sika
+                && a.Kalkkuna == b.Kalkkuna && a.Passi == b.Passi && a.Yhteensa == b.Yhteensa && a.Ase == b.Ase
+                && a.Malli == b.Malli && a.Kaliiperi == b.Kaliiperi;
+    for (int k = 1; k <= 5; ++k)
+        same = same && a.f(k) == b.f(k);
+    return same;
+}
+} // namespace
+
+TEST(ExchangeSort, EndsAsExchangingWholeRecordsThroughTheExchangeSpace)
+{
+    const QByteArray marks[] = {"", "", "", "1", "2", "9", "10", "12", QByteArray("\0", 1), "\xE4", "\xE4\x01"};
+    const int32_t extremes[] = {INT32_MIN, -1, 0, 1, INT32_MAX};
+    uint32_t seed = 7;
+    auto next = [&seed](uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int count : {0, 1, 2, 3, 17, 120, 499, 500}) {
+        for (int round = 0; round < 4; ++round) {
+            SCOPED_TRACE(testing::Message() << count << " entries, round " << round);
+            auto table = std::make_unique<TLajiLista>();
+            TLajiLista &l = *table;
+            for (int i = 1; i <= count; ++i) {
+                TLajiKilpailija &e = l[size_t(i)];
+                e.Nimi.set(QStringLiteral("E%1").arg(i));
+                e.Kilpnumero = i;
+                e.Sijoitus = 1000 + i;
+                e.Ase.set(QStringLiteral("Ase%1").arg(i));
+                e.Luokka.set(QStringLiteral("A"));
+                e.Yhteensa = round == 3 ? extremes[next(5)] : int32_t(next(4));
+                e.Passi = round == 3 ? extremes[next(5)] : int32_t(next(3));
+                e.Kalkkuna = int32_t(next(3)) - 1;
+                e.Sika = int32_t(next(2));
+                e.Kana = int32_t(next(10));
+                if (round > 0)
+                    for (int k = 1; k <= 5; ++k)
+                        if (next(3) == 0)
+                            e.f(k).setBytes(marks[next(11)]);
+            }
+            auto expected = std::make_unique<TLajiLista>(l);
+            recordExchangeSort(*expected);
+            JarjestaLaji(l);
+            for (int i = 0; i <= MaxKilpailijat; ++i)
+                ASSERT_TRUE(sameEntry(l[size_t(i)], (*expected)[size_t(i)])) << "entry " << i;
+        }
+    }
+}
