@@ -43,11 +43,13 @@ void writeLines(const QString &fileName, const std::vector<QByteArray> &lines)
         fail();
 }
 
-// The highest entry a sort may rank whose name is not empty, 0 when none.
+// The highest entry whose name is not empty, 0 when none. After a recompute
+// the sort's exchange space holds no name, unless a full register ranked a
+// 500th competitor (or a 100th team) there.
 template <class Lista, class Name>
 int highestEntry(const Lista &lista, Name name)
 {
-    for (int i = int(lista.size()) - 2; i >= 1; --i)
+    for (int i = int(lista.size()) - 1; i >= 1; --i)
         if (!name(lista[size_t(i)]).isEmpty())
             return i;
     return 0;

@@ -9,6 +9,7 @@
 #include "mainwindow/forms.h"
 #include "output/export.h"
 #include "platform/dialogs.h"
+#include "standings/recompute.h"
 
 namespace {
 
@@ -298,4 +299,20 @@ TEST_F(ExportCommandTest, AnUnwritableFileStopsTheExportWithAnError)
     EXPECT_TRUE(QFile::exists(path("BBPR.csv")));
     EXPECT_FALSE(QFile::exists(path("ARP.csv")));
     EXPECT_TRUE(match->Tallentamatta);
+}
+
+TEST_F(ExportTest, AFullRegisterExportsEveryRankedCompetitor)
+{
+    auto full = NewMatch();
+    for (int s = 1; s <= MaxKilpailijat; ++s) {
+        TKilpailija &k = AddCompetitor(*full, s, QStringLiteral("Ampuja%1 Etu").arg(s));
+        SetResult(k, ARP, s % 7, 0, 0, 0);
+        SetResult(k, BBPR, s % 9, 0, 0, 0);
+    }
+    RecordingSink sink;
+    UpdateClick(*full, sink);
+    VieTulokset(*full, base());
+    EXPECT_EQ(readAll(path("ARP.csv")).count('\n'), 1 + MaxKilpailijat);
+    // top three and every class block row: all 500 competitors
+    EXPECT_EQ(readAll(path("BBPR.csv")).count('\n'), 1 + MaxKilpailijat);
 }
