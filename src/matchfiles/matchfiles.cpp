@@ -200,9 +200,8 @@ int recordCount(const QByteArray &bytes, int recordSize, int maxRecords, const c
     return int(n);
 }
 
-void readCompetitors(Match &m, const QByteArray &bytes, const QString &fileName)
+void readCompetitors(Match &m, const QByteArray &bytes, int n)
 {
-    const int n = recordCount(bytes, KilpailijaKoko, MaxKilpailijat, "competitor", fileName);
     for (int s = 1; s <= n; ++s) {
         TKilpailija r;
         std::memcpy(static_cast<void *>(&r), bytes.constData() + qsizetype(s - 1) * KilpailijaKoko, KilpailijaKoko);
@@ -225,9 +224,8 @@ void readCompetitors(Match &m, const QByteArray &bytes, const QString &fileName)
     }
 }
 
-void readTeams(Match &m, const QByteArray &bytes, const QString &fileName)
+void readTeams(Match &m, const QByteArray &bytes, int n)
 {
-    const int n = recordCount(bytes, JoukkueKoko, MaxJoukkueet, "team", fileName);
     for (int s = 1; s <= n; ++s) {
         TJoukkue r;
         std::memcpy(static_cast<void *>(&r), bytes.constData() + qsizetype(s - 1) * JoukkueKoko, JoukkueKoko);
@@ -408,13 +406,19 @@ void SaveMatchFiles(const Match &match, const QString &pickedFileName, const QSt
 
 QStringList ReadMatchFiles(Match &match, const MatchFileBytes &bytes, bool oldFormat, const MatchFileNames &names)
 {
-    auto staged = std::make_unique<Match>();
+    const int competitors = recordCount(bytes.competitors, KilpailijaKoko, MaxKilpailijat, "competitor",
+                                        names.competitors);
+    const int teams = recordCount(bytes.teams, JoukkueKoko, MaxJoukkueet, "team", names.teams);
+    // The load works on a copy and commits it only when everything has been
+    // read. The copy is kept for the next load: a match is a few megabytes,
+    // and all of it but the registers and the settings is left alone here.
+    static const std::unique_ptr<Match> staged = std::make_unique<Match>();
     copyFileState(match, *staged);
     staged->TyhjennaKilpRekisteri();
     QStringList summary = TextFileLines(bytes.summary);
     readSettings(*staged, bytes.settings, oldFormat, names.settings);
-    readCompetitors(*staged, bytes.competitors, names.competitors);
-    readTeams(*staged, bytes.teams, names.teams);
+    readCompetitors(*staged, bytes.competitors, competitors);
+    readTeams(*staged, bytes.teams, teams);
     copyFileState(*staged, match);
     return summary;
 }

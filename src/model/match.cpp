@@ -11,6 +11,7 @@ Match::Match()
 
 void Match::TyhjennaKilpRekisteri()
 {
+    static const QByteArray Int("Int");
     KilpnumeroLaskuri = 0;
     for (int s = 1; s <= MaxKilpailijat; ++s) {
         TKilpailija &k = kilpailija(s);
@@ -30,7 +31,7 @@ void Match::TyhjennaKilpRekisteri()
                 k.f(m, d).clear();
         }
         for (int d = 0; d < LuokkaLajiCount; ++d)
-            k.Luokka[d].set(QStringLiteral("Int"));
+            k.Luokka[d].setBytes(Int);
         for (auto &g : k.Gun)
             g.clear();
         k.BBPPAggr = 1;

@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -203,4 +204,16 @@ TEST_F(FileCommandsTest, OldVersionFilesAreReadWhenTicked)
     EXPECT_EQ(listLines(Form1->Kilpailijalista)[2],
               QStringLiteral("Date: 25.2.2009 - 25.2.2009 real date-->12.-13.7.1999"));
     EXPECT_EQ(listLines(Form1->Kilpailijalista)[4], QStringLiteral("Kilpailut eivät ole ennätyskelpoiset "));
+}
+
+TEST_F(FileCommandsTest, FailingSaveShowsTheErrorAndKeepsTheFlag)
+{
+    AddCompetitor(*match, 1, QStringLiteral("Virtanen Matti"));
+    match->Tallentamatta = true;
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("kisaTulokset.dat")));
+    save(path("kisa.vkt"));
+    EXPECT_TRUE(script.lastError().contains(path("kisaTulokset.dat"))) << script.lastError().toStdString();
+    EXPECT_TRUE(match->Tallentamatta);
+    EXPECT_FALSE(QFile::exists(path("kisa.vkt")));
+    EXPECT_FALSE(QFile::exists(path("kisa.dat")));
 }
