@@ -69,12 +69,14 @@ TRvSetupDialog::TRvSetupDialog(QWidget *parent) : QDialog(parent)
     destLayout->addWidget(PreviewRadio);
     destLayout->addWidget(FileRadio);
 
-    auto *formatLabel = new QLabel(QStringLiteral("Format:"), this);
+    auto *formatLabel = named(new QLabel(QStringLiteral("Format:"), this), QStringLiteral("FormatLabel"),
+                              QStringLiteral("Format:"));
     FormatCombo = named(new QComboBox(this), QStringLiteral("FormatCombo"), QStringLiteral("Format"));
     for (const FormatInfo &f : formats)
         FormatCombo->addItem(QString::fromLatin1(f.name));
     formatLabel->setBuddy(FormatCombo);
-    auto *fileLabel = new QLabel(QStringLiteral("File name:"), this);
+    auto *fileLabel = named(new QLabel(QStringLiteral("File name:"), this), QStringLiteral("FileNameLabel"),
+                            QStringLiteral("File name:"));
     FileNameEdit = named(new QLineEdit(this), QStringLiteral("FileNameEdit"), QStringLiteral("File name"));
     fileLabel->setBuddy(FileNameEdit);
     BrowseButton = named(new QPushButton(QStringLiteral("Browse..."), this), QStringLiteral("BrowseButton"),

@@ -53,6 +53,8 @@ TEST_F(ReportSections, NoBoxTickedGivesOneHeaderOnlyPage)
     const PdfText t = pdf({});
     ASSERT_EQ(t.pages, 1);
     EXPECT_EQ(t.lines(0), QStringList{header});
+    EXPECT_FALSE(RunTool(QStringLiteral("pdffonts"), {dir.filePath(QStringLiteral("report.pdf"))})
+                     .contains(QStringLiteral("Bold")));
 }
 
 TEST_F(ReportSections, HeaderTexts)
@@ -152,6 +154,8 @@ TEST_F(ReportSections, DisciplineClassBlocksStartAtEntryFour)
     EXPECT_EQ(t.body(0), expected);
     EXPECT_EQ(Headings(doc, 0), disciplineHeadings);
     // Only the totals are bold.
+    EXPECT_TRUE(RunTool(QStringLiteral("pdffonts"), {dir.filePath(QStringLiteral("report.pdf"))})
+                    .contains(QStringLiteral("Bold")));
     for (const ReportText &x : doc.pages[0].texts)
         EXPECT_EQ(x.bold, x.tab && x.x == 4.9 && x.text != QLatin1String("Total")) << x.text.toStdString();
     // The rifle layout's first column is 0.5 in wide.
