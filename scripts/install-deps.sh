@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libqt6sql6-mysql
+  qt6-base-dev libqt6sql6-mysql libmariadb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   mariadb-server-core mariadb-client-core openssl
   poppler-utils xvfb xauth xdotool fonts-dejavu-core fonts-liberation2

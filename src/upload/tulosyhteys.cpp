@@ -4,7 +4,10 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlDriver>
 #include <atomic>
+#include <cstring>
+#include <mysql.h>
 
 #include "platform/errors.h"
 #include "platform/settings.h"
@@ -133,9 +136,17 @@ void TulosYhteys::avaa(const YhteysAsetukset &a, const QString &user, const QStr
     }
 }
 
+void TulosYhteys::suljeLause()
+{
+    if (m_insert) {
+        mysql_stmt_close(m_insert);
+        m_insert = nullptr;
+    }
+}
+
 void TulosYhteys::sulje()
 {
-    m_insert.reset();
+    suljeLause();
     if (m_db.isValid()) {
         m_db.close();
         m_db = QSqlDatabase();
@@ -196,24 +207,54 @@ void TulosYhteys::lisaa(const TulosRivi &r)
     if (!auki())
         throw EDatabaseError(QStringLiteral("The database connection is closed"));
     if (!m_insert) {
-        auto q = std::make_unique<QSqlQuery>(m_db);
-        if (!q->prepare(lisaysLause()))
-            fail(QStringLiteral("Unable to prepare the insert"), q->lastError());
-        m_insert = std::move(q);
+        const QVariant h = m_db.driver()->handle();
+        MYSQL *mysql = h.metaType() == QMetaType::fromType<MYSQL *>() ? *static_cast<MYSQL *const *>(h.constData())
+                                                                      : nullptr;
+        if (!mysql)
+            throw EDatabaseError(QStringLiteral("Inserting a result row failed: no MySQL connection"));
+        m_insert = mysql_stmt_init(mysql);
+        if (!m_insert)
+            throw EDatabaseError(QStringLiteral("Inserting a result row failed: out of memory"));
+        const QByteArray sql = lisaysLause().toUtf8();
+        if (mysql_stmt_prepare(m_insert, sql.constData(), static_cast<unsigned long>(sql.size())) != 0) {
+            const QString e = QString::fromUtf8(mysql_stmt_error(m_insert));
+            suljeLause();
+            throw EDatabaseError(QStringLiteral("Unable to prepare the insert: ") + e);
+        }
     }
-    QSqlQuery &q = *m_insert;
-    // An empty text goes as '', never as NULL.
-    const auto t = [](const QString &s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); };
-    const QVariant values[TulosSarakkeita] = {
-        t(r.Alkupvm), t(r.Loppupvm), t(r.Paikka), t(r.JSeura), t(r.Level), r.Shots, t(r.Laji), t(r.Luokka),
-        r.Positio, t(r.Nimi), t(r.Seura), t(r.Kansallisuus), r.Kana, r.Sika, r.Kalkkuna, r.Passi,
-        r.Yhteensa, t(r.f1), t(r.f2), t(r.f3), t(r.f4), t(r.f5), t(r.Kaliiperi), t(r.Malli),
-    };
-    for (int i = 0; i < TulosSarakkeita; ++i)
-        q.bindValue(i, values[i]);
-    if (!q.exec()) {
-        const QSqlError e = q.lastError();
-        m_insert.reset(); // prepared again on the next row
-        fail(QStringLiteral("Inserting a result row failed"), e);
+
+    // The values in column order: texts as UTF-8, integers as 32-bit.
+    const QString *texts[] = {&r.Alkupvm, &r.Loppupvm, &r.Paikka, &r.JSeura, &r.Level, &r.Laji, &r.Luokka,
+                              &r.Nimi, &r.Seura, &r.Kansallisuus, &r.f1, &r.f2, &r.f3, &r.f4, &r.f5,
+                              &r.Kaliiperi, &r.Malli};
+    const int32_t ints[] = {r.Shots, r.Positio, r.Kana, r.Sika, r.Kalkkuna, r.Passi, r.Yhteensa};
+    // Per column: the index into texts (>= 0) or into ints (-1 - index).
+    static constexpr int kind[TulosSarakkeita] = {0, 1, 2, 3, 4, -1, 5, 6, -2, 7, 8, 9,
+                                                  -3, -4, -5, -6, -7, 10, 11, 12, 13, 14, 15, 16};
+    QByteArray utf8[std::size(texts)];
+    unsigned long lengths[std::size(texts)];
+    int32_t values[std::size(ints)];
+    MYSQL_BIND bind[TulosSarakkeita];
+    std::memset(bind, 0, sizeof bind);
+    for (int c = 0; c < TulosSarakkeita; ++c) {
+        if (kind[c] >= 0) {
+            const size_t t = size_t(kind[c]);
+            utf8[t] = texts[t]->toUtf8();
+            lengths[t] = static_cast<unsigned long>(utf8[t].size());
+            bind[c].buffer_type = MYSQL_TYPE_STRING;
+            bind[c].buffer = const_cast<char *>(utf8[t].constData()); // never null: '' for an empty text
+            bind[c].buffer_length = lengths[t];
+            bind[c].length = &lengths[t];
+        } else {
+            const size_t n = size_t(-1 - kind[c]);
+            values[n] = ints[n];
+            bind[c].buffer_type = MYSQL_TYPE_LONG;
+            bind[c].buffer = &values[n];
+        }
+    }
+    if (mysql_stmt_bind_param(m_insert, bind) != 0 || mysql_stmt_execute(m_insert) != 0) {
+        const QString e = QString::fromUtf8(mysql_stmt_error(m_insert));
+        suljeLause(); // prepared again on the next row
+        throw EDatabaseError(QStringLiteral("Inserting a result row failed: ") + e);
     }
 }

@@ -10,7 +10,7 @@
 
 #include "upload/lahetys.h"
 
-class QSqlQuery;
+struct st_mysql_stmt;
 
 // The connection settings that persist between runs. The password is not one
 // of them: it is asked at every connect and never kept.
@@ -58,14 +58,18 @@ public:
     // "select * from Kilpailut where Nimi='Vaskela'"; raises on failure.
     TarkistusRivit tarkistus();
 
-    // One INSERT of the 24 values, committed by itself; raises on failure.
+    // One INSERT of the 24 values bound as parameters, committed by itself;
+    // raises on failure. The statement is prepared once on the connection and
+    // executed once per row (one round trip each).
     void lisaa(const TulosRivi &rivi);
 
     static QString tarkistusKysely();
     static QString lisaysLause();
 
 private:
+    void suljeLause();
+
     QSqlDatabase m_db;
-    std::unique_ptr<QSqlQuery> m_insert;
+    st_mysql_stmt *m_insert = nullptr; // the prepared INSERT on the driver's connection
     QString m_name;
 };

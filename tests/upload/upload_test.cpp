@@ -15,6 +15,17 @@
 #include "testserver.h"
 #include "upload/database.h"
 #include "upload/tietokantakirjautuminen.h"
+#include "mainwindow/form1.h"
+#include "mainwindow/forms.h"
+#include "mainwindow/kilpperustiedot.h"
+#include "standings/recompute.h"
+#include <QComboBox>
+#include <QDateEdit>
+
+// Readable failure output for texts.
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
+QT_END_NAMESPACE
 
 namespace {
 
@@ -510,4 +521,121 @@ TEST_F(UploadTest, AFailingCheckQueryLeavesTheConnectionOpenAndAFurtherConnectFi
     EXPECT_EQ(errors().size(), 1u);
     EXPECT_TRUE(window->LahetysButton->isEnabled());
     EXPECT_EQ(window->DBGrid1->columnCount(), 25);
+}
+
+TEST_F(UploadTest, TheRecomputedStandingsAreSentAsTheListsShowThem)
+{
+    struct C {
+        const char *nimi, *maa, *luokka;
+        int kana, sika, kalkkuna, passi;
+    };
+    const C cs[] = {
+        {"Aalto Aku", "FIN", "Int", 10, 10, 10, 10},   {"Berg Bo", "SWE", "A", 9, 9, 9, 9},
+        {"Cee Cecilia", "FIN", "Master", 1, 1, 1, 1},  {"Dee Daavid", "NOR", "B", 8, 8, 8, 8},
+        {"Ee Eemeli", "FIN", "Master", 7, 7, 7, 7},    {"Ef Fanni", "EST", "A", 6, 6, 6, 6},
+        {"Ge Gabriel", "FIN", "Int", 6, 6, 6, 6},      {"Hoo Heikki", "FIN", "Master", 5, 5, 5, 5},
+    };
+    int slot = 0;
+    for (const C &c : cs) {
+        TKilpailija &k = AddCompetitor(*match, ++slot, QString::fromUtf8(c.nimi));
+        k.Maa.set(QString::fromUtf8(c.maa));
+        SetResult(k, SBRL, c.kana, c.sika, c.kalkkuna, c.passi);
+        k.Luokka[SBRL].set(QString::fromUtf8(c.luokka));
+        k.Ase(SBRL).set(QStringLiteral("Anschütz"));
+        SetResult(k, APP, c.kana, 0, 0, 0);
+    }
+    RecordingSink sink;
+    UpdateClick(*match, sink);
+
+    connect();
+    tick(LahetysRyhma::SBR);
+    tick(LahetysRyhma::AP);
+    send();
+    ASSERT_TRUE(errors().empty()) << errors().front().toStdString();
+    const auto rows = admin.rows();
+
+    // The view lists the top three, then "Int", "Master", "A", "B"; the upload
+    // sends "Master" first. Positions are those of the view.
+    QStringList shown;
+    for (const ViewRow &r : sink.rows(QStringLiteral("SBRLRuutu")))
+        if (r.size() > 2)
+            shown << r[2] + u'/' + r[1];
+    ASSERT_EQ(shown.size(), 8);
+    QStringList sent;
+    for (const QVariantMap &r : rows)
+        if (r["Laji"].toString() == u"SBRL")
+            sent << r["Nimi"].toString() + u'/' + r["Positio"].toString();
+    EXPECT_EQ(sent, (QStringList{shown[0], shown[1], shown[2],           // top three
+                                 shown[4], shown[5], shown[6],           // Master
+                                 shown[3], shown[7]}))                   // Int, A
+        << sent.join(u',').toStdString() << " | " << shown.join(u',').toStdString();
+    EXPECT_EQ(sent.front(), QStringLiteral("Aalto Aku/1"));
+    EXPECT_EQ(rows[0]["Malli"].toString(), QStringLiteral("Anschütz"));
+    EXPECT_EQ(rows[1]["Kansallisuus"].toString(), QStringLiteral("SWE"));
+    EXPECT_EQ(rows[0]["Shots"].toInt(), 60);
+
+    QStringList air;
+    for (const QVariantMap &r : rows)
+        if (r["Laji"].toString() == u"APP")
+            air << r["Nimi"].toString() + u'/' + r["Positio"].toString();
+    QStringList airShown;
+    for (const ViewRow &r : sink.rows(QStringLiteral("APPRuutu")))
+        if (r.size() > 2)
+            airShown << r[2] + u'/' + r[1];
+    EXPECT_EQ(air, airShown);
+    EXPECT_EQ(air.size(), 8);
+}
+
+TEST_F(UploadTest, TheWindowKeepsItsStateBetweenOpeningsFromTheMainWindow)
+{
+    window.reset();
+    CreateForms(*match);
+    struct Destroy {
+        ~Destroy() { DestroyForms(); }
+    } destroy;
+    admin.exec(QStringLiteral("INSERT INTO Kilpailut (Alkupvm, Loppupvm, Paikka, JSeura, Level, Shots, Laji, "
+                              "Luokka, Positio, Nimi, Seura, Kansallisuus, Kana, Sika, Kalkkuna, `Pässi`, "
+                              "`Yhteensä`, f1, f2, f3, f4, f5, Kaliiperi, Malli) VALUES ('2011-07-01', "
+                              "'2011-07-02', 'Vaskela', 'VamSa', 'SM', 40, 'BBPR', ' ', 1, 'Vaskela', 'VamSa', "
+                              "'FIN', 1, 2, 3, 4, 10, '', '', '', '', '', '.44', 'Ruger')"));
+    // The Match Info window's pickers and level box are read live.
+    KilpPerustiedot->Alkupvm->setDate(QDate(2013, 8, 9));
+    KilpPerustiedot->LoppuPvm->setDate(QDate(2013, 8, 11));
+    KilpPerustiedot->EnnatysComboBox1->setEditText(QStringLiteral("PM"));
+    Put(*match, BBPU, 1, {1, "Ykkönen Yrjö"});
+
+    auto *db = Form1->findChild<TDatabase *>(QStringLiteral("Database"));
+    ASSERT_EQ(db, Database);
+    script.modalHandlers.push_back([this](QDialog *d) {
+        auto *w = qobject_cast<TDatabase *>(d);
+        login(TestServer::get().password);
+        w->ConnectButton1->click();
+        w->RyhmaLaatikot[size_t(LahetysRyhma::BBP)]->setChecked(true);
+        return int(QDialog::Rejected);
+    });
+    Form1->Databasebutton1Click();
+    ASSERT_TRUE(errors().empty()) << errors().front().toStdString();
+
+    bool checked = false;
+    script.modalHandlers.push_back([&](QDialog *d) {
+        auto *w = qobject_cast<TDatabase *>(d);
+        EXPECT_TRUE(w->connected());
+        EXPECT_TRUE(w->LahetysButton->isEnabled());
+        EXPECT_EQ(w->DBGrid1->rowCount(), 1);
+        EXPECT_TRUE(w->RyhmaLaatikot[size_t(LahetysRyhma::BBP)]->isChecked());
+        w->LahetysButton->click();
+        checked = true;
+        return int(QDialog::Rejected);
+    });
+    Form1->Databasebutton1Click();
+    ASSERT_TRUE(checked);
+    EXPECT_EQ(script.modalRuns, (std::vector<QString>{"Database", "DatabaseLogin", "Database"}));
+    EXPECT_TRUE(errors().empty());
+    const auto rows = admin.rows();
+    ASSERT_EQ(rows.size(), 4u);
+    EXPECT_EQ(rows[1]["Nimi"].toString(), QStringLiteral("Ykkönen Yrjö"));
+    EXPECT_EQ(rows[1]["Alkupvm"].toDate(), QDate(2013, 8, 9));
+    EXPECT_EQ(rows[1]["Loppupvm"].toDate(), QDate(2013, 8, 11));
+    EXPECT_EQ(rows[1]["Level"].toString(), QStringLiteral("PM"));
+    EXPECT_EQ(Database->Memo1->toPlainText(), QStringLiteral("Memo1...Siirto valmis!"));
 }
