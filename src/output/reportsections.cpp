@@ -65,11 +65,13 @@ std::vector<TabColumn> tabsOf(const std::vector<ReportColumn<Row>> &columns)
     return tabs;
 }
 
-// The highest entry 1..499 with a name, 0 when none.
+// The highest entry with a name, 0 when none. The sort's exchange space holds
+// no name after a recompute, unless a full register ranked a 500th competitor
+// there.
 template <class Lista>
 int viimeinenNimetty(const Lista &lista)
 {
-    for (int i = MaxKilpailijat - 1; i >= 1; --i)
+    for (int i = MaxKilpailijat; i >= 1; --i)
         if (!lista[size_t(i)].Nimi.isEmpty())
             return i;
     return 0;
@@ -94,7 +96,7 @@ void tulostaLaji(TBaseReport &r, const Match &m, const TulosteOsio &osio)
             r.NewLine();
         }
         r.PrintTab(label);
-        for (int k = 4; k <= MaxKilpailijat - 1; ++k) {
+        for (int k = 4; k <= MaxKilpailijat; ++k) {
             const TLajiKilpailija &e = lista[size_t(k)];
             if (!(e.Luokka == luokka))
                 continue;

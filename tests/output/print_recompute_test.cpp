@@ -160,3 +160,25 @@ TEST_F(PrintAfterRecompute, TeamsPrintInRankingOrderWithTheirPositions)
     // The team register keeps its own positions.
     EXPECT_EQ(match->joukkue(1).Sijoitus, 9);
 }
+
+TEST(PrintFullRegister, EveryRankedCompetitorOfAFullRegisterIsPrinted)
+{
+    auto match = NewMatch();
+    for (int s = 1; s <= MaxKilpailijat; ++s) {
+        TKilpailija &k = AddCompetitor(*match, s, QStringLiteral("Ampuja%1 Etu").arg(s));
+        SetResult(k, APP, s % 7, 0, 0, 0);
+        SetResult(k, FPP, s % 9, 0, 0, 0);
+    }
+    RecordingSink sink;
+    UpdateClick(*match, sink);
+    QTemporaryDir dir;
+    for (int section : {1, 3}) {
+        const QString file = dir.filePath(QStringLiteral("full%1.pdf").arg(section));
+        WriteReportPdf(Layout(*match, {section}), file);
+        const PdfText t = ReadPdf(file);
+        int rows = 0;
+        for (const QString &page : t.pageTexts)
+            rows += int(page.count(QStringLiteral("Ampuja")));
+        EXPECT_EQ(rows, MaxKilpailijat) << section;
+    }
+}
