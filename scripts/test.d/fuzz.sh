@@ -9,9 +9,14 @@ case "$build" in /*) ;; *) build="$here/$build" ;; esac
 fuzzbuild="${build%/}-fuzz"
 seconds="${OSTRALA_FUZZ_SECONDS:-60}"
 
-CC=clang CXX=clang++ cmake -S "$here" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DOSTRALA_FUZZ=ON -DOSTRALA_TESTS=OFF -DOSTRALA_BENCH=OFF >/dev/null
-cmake --build "$fuzzbuild" --parallel 4 --target matchfiles_fuzz >/dev/null
+mkdir -p "$fuzzbuild"
+if ! { CC=clang CXX=clang++ cmake -S "$here" -B "$fuzzbuild" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+         -DOSTRALA_FUZZ=ON -DOSTRALA_TESTS=OFF -DOSTRALA_BENCH=OFF &&
+       cmake --build "$fuzzbuild" --parallel 4 --target matchfiles_fuzz; } >"$fuzzbuild/fuzz-build.log" 2>&1; then
+  tail -n 40 "$fuzzbuild/fuzz-build.log" >&2
+  echo "building matchfiles_fuzz failed" >&2
+  exit 1
+fi
 
 work="$fuzzbuild/matchfiles-fuzz"
 rm -rf "$work/corpus" "$work/seeds"
