@@ -138,29 +138,6 @@ private:
     TulosYhteys &m_y;
 };
 
-void BM_OstralaSend(benchmark::State &state)
-{
-    const auto match = fullMatch();
-    TulosYhteys yhteys;
-    yhteys.avaa(settings(), QStringLiteral("ruvo"), g_server.password);
-    int64_t rows = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyTable();
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        Sending kohde(yhteys);
-        Lahetys(*match).lahetaRyhmat(kAll, kohde);
-        seconds += t.nsecsElapsed() / 1e9;
-        rows += kohde.rows;
-    }
-    g_ostralaRate = double(rows) / seconds;
-    state.counters["rows"] = double(rows) / double(state.iterations());
-    state.counters["rows_per_s"] = g_ostralaRate;
-}
-
 // A text literal for the client's statements.
 QString literal(const QString &s)
 {
@@ -201,49 +178,84 @@ public:
     int rows = 0;
 };
 
-void BM_MariadbClient(benchmark::State &state)
+// The client's input: the same rows as INSERT statements with literal values,
+// one per line, and its password in an option file only the user can read.
+struct ClientFiles {
+    QTemporaryDir dir{g_server.dir + QStringLiteral("/bench-XXXXXX")};
+    QString sql, options;
+    int rows = 0;
+};
+
+void writeClientFiles(const Match &match, ClientFiles &f)
 {
-    const auto match = fullMatch();
     Collecting statements;
-    Lahetys(*match).lahetaRyhmat(kAll, statements);
-    QTemporaryDir tmp(g_server.dir + QStringLiteral("/bench-XXXXXX"));
-    QFile sql(tmp.filePath(QStringLiteral("inserts.sql")));
-    QFile options(tmp.filePath(QStringLiteral("client.cnf")));
+    Lahetys(match).lahetaRyhmat(kAll, statements);
+    f.rows = statements.rows;
+    f.sql = f.dir.filePath(QStringLiteral("inserts.sql"));
+    f.options = f.dir.filePath(QStringLiteral("client.cnf"));
+    QFile sql(f.sql), options(f.options);
     if (!sql.open(QIODevice::WriteOnly) || !options.open(QIODevice::WriteOnly))
         throw std::runtime_error("cannot write the client's files");
     sql.write(statements.text);
-    sql.close();
     options.setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     options.write(QStringLiteral("[client]\npassword=%1\n").arg(g_server.password).toUtf8());
-    options.close();
-
-    int64_t rows = 0;
-    double seconds = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        emptyTable();
-        state.ResumeTiming();
-        QElapsedTimer t;
-        t.start();
-        QProcess client;
-        client.setStandardInputFile(sql.fileName());
-        client.start(g_server.client,
-                     {QStringLiteral("--defaults-file=") + options.fileName(), QStringLiteral("-h127.0.0.1"),
-                      QStringLiteral("-P") + g_server.port, QStringLiteral("-uruvo"),
-                      QStringLiteral("--ssl-ca=") + g_server.ca, QStringLiteral("--ssl-verify-server-cert"),
-                      QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("Tulokset")});
-        if (!client.waitForFinished(600000) || client.exitCode() != 0)
-            throw std::runtime_error(client.readAllStandardError().toStdString());
-        seconds += t.nsecsElapsed() / 1e9;
-        rows += statements.rows;
-    }
-    g_clientRate = double(rows) / seconds;
-    state.counters["rows"] = double(rows) / double(state.iterations());
-    state.counters["rows_per_s"] = g_clientRate;
 }
 
-BENCHMARK(BM_OstralaSend)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_MariadbClient)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+double runClient(const ClientFiles &f)
+{
+    QElapsedTimer t;
+    t.start();
+    QProcess client;
+    client.setStandardInputFile(f.sql);
+    client.start(g_server.client,
+                 {QStringLiteral("--defaults-file=") + f.options, QStringLiteral("-h127.0.0.1"),
+                  QStringLiteral("-P") + g_server.port, QStringLiteral("-uruvo"),
+                  QStringLiteral("--ssl-ca=") + g_server.ca, QStringLiteral("--ssl-verify-server-cert"),
+                  QStringLiteral("--default-character-set=utf8mb4"), QStringLiteral("Tulokset")});
+    if (!client.waitForFinished(600000) || client.exitCode() != 0)
+        throw std::runtime_error(client.readAllStandardError().toStdString());
+    return t.nsecsElapsed() / 1e9;
+}
+
+double runOstrala(const Match &match, TulosYhteys &yhteys, int &rows)
+{
+    QElapsedTimer t;
+    t.start();
+    Sending kohde(yhteys);
+    Lahetys(match).lahetaRyhmat(kAll, kohde);
+    rows = kohde.rows;
+    return t.nsecsElapsed() / 1e9;
+}
+
+// Each iteration sends the match once from the program and once through the
+// client, in turns, so that both meet the same load of the machine.
+void BM_SendSideBySide(benchmark::State &state)
+{
+    const auto match = fullMatch();
+    ClientFiles files;
+    writeClientFiles(*match, files);
+    TulosYhteys yhteys;
+    yhteys.avaa(settings(), QStringLiteral("ruvo"), g_server.password);
+    double ostralaSeconds = 0, clientSeconds = 0;
+    int64_t ostralaRows = 0, clientRows = 0;
+    for (auto _ : state) {
+        emptyTable();
+        int rows = 0;
+        ostralaSeconds += runOstrala(*match, yhteys, rows);
+        ostralaRows += rows;
+        emptyTable();
+        clientSeconds += runClient(files);
+        clientRows += files.rows;
+    }
+    g_ostralaRate = double(ostralaRows) / ostralaSeconds;
+    g_clientRate = double(clientRows) / clientSeconds;
+    state.counters["rows"] = double(ostralaRows) / double(state.iterations());
+    state.counters["ostrala_rows_per_s"] = g_ostralaRate;
+    state.counters["client_rows_per_s"] = g_clientRate;
+    state.counters["ratio"] = g_ostralaRate / g_clientRate;
+}
+
+BENCHMARK(BM_SendSideBySide)->Unit(benchmark::kMillisecond)->Iterations(4)->UseRealTime();
 
 } // namespace
 

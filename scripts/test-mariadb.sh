@@ -41,7 +41,7 @@ port_in_use() {
 # Runs the server in the background and waits until it answers.
 launch() {
   "$MARIADBD" --no-defaults --user="$(id -un)" --datadir="$DIR/data" --socket="$SOCKET" \
-    --pid-file="$PIDFILE" --port="$PORT" --bind-address=127.0.0.1 --skip-name-resolve \
+    --pid-file="$PIDFILE" --port="$PORT" --bind-address=127.0.0.1,127.0.0.2 --skip-name-resolve \
     --character-set-server=utf8mb4 --collation-server=utf8mb4_unicode_ci \
     --ssl-ca="$DIR/ca.pem" --ssl-cert="$DIR/server.pem" --ssl-key="$DIR/server-key.pem" \
     --log-error="$DIR/server.log" --skip-log-bin --innodb-buffer-pool-size=32M \

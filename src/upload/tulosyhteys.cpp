@@ -1,11 +1,7 @@
 #include "upload/tulosyhteys.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
-#include <QSqlQuery>
-#include <QSqlRecord>
-#include <QSqlDriver>
-#include <atomic>
 #include <cstring>
 #include <mysql.h>
 
@@ -15,12 +11,6 @@
 namespace {
 
 QString key(const char *name) { return QStringLiteral("upload/") + QLatin1String(name); }
-
-[[noreturn]] void fail(const QString &what, const QSqlError &e)
-{
-    const QString detail = e.text().trimmed();
-    throw EDatabaseError(detail.isEmpty() ? what : what + QStringLiteral(": ") + detail);
-}
 
 } // namespace
 
@@ -67,69 +57,67 @@ QString YhteysAsetukset::varmenteet() const
     return QString();
 }
 
-TulosYhteys::TulosYhteys()
-{
-    static std::atomic<int> counter{0};
-    m_name = QStringLiteral("ostrala-results-%1").arg(++counter);
-}
-
 TulosYhteys::~TulosYhteys() { sulje(); }
 
-bool TulosYhteys::auki() const { return m_db.isValid() && m_db.isOpen(); }
+bool TulosYhteys::auki() const { return m_mysql != nullptr; }
 
 void TulosYhteys::avaa(const YhteysAsetukset &a, const QString &user, const QString &password)
 {
     if (auki())
         return;
-    sulje();
-    if (!QSqlDatabase::isDriverAvailable(QStringLiteral("QMYSQL")))
-        throw EDatabaseError(QStringLiteral("Unable to connect to the database: the MySQL driver of Qt "
-                                            "(QMYSQL, package libqt6sql6-mysql) is not installed."));
-    if (a.host.trimmed().isEmpty())
+    const QString host = a.host.trimmed();
+    if (host.isEmpty())
         throw EDatabaseError(QStringLiteral("Unable to connect to the database: no host name is set."));
-
-    QStringList options{QStringLiteral("MYSQL_OPT_CONNECT_TIMEOUT=15"), QStringLiteral("MYSQL_OPT_READ_TIMEOUT=60"),
-                        QStringLiteral("MYSQL_OPT_WRITE_TIMEOUT=60")};
+    QByteArray ca;
     if (a.tls) {
-        const QString ca = a.varmenteet();
-        if (ca.isEmpty())
+        const QString file = a.varmenteet();
+        if (file.isEmpty())
             throw EDatabaseError(QStringLiteral("Unable to connect to the database: no certificate store was found "
                                                 "to check the server against; set a CA certificates file."));
-        // The driver reads its options as "name=value;..." and folds blanks:
-        // a file name that would not come through unchanged is refused.
-        if (ca.contains(u';') || ca.simplified() != ca)
-            throw EDatabaseError(QStringLiteral("Unable to connect to the database: the CA certificates file name "
-                                                "'%1' holds a ';' or extra blanks; move the file.").arg(ca));
-        if (!QFileInfo(ca).isReadable())
+        if (!QFileInfo(file).isReadable())
             throw EDatabaseError(
-                QStringLiteral("Unable to connect to the database: cannot read the CA certificates file '%1'.").arg(ca));
-        // With a CA given the client checks the server's certificate chain
-        // and refuses a server it cannot verify.
-        options << QStringLiteral("SSL_CA=") + ca;
+                QStringLiteral("Unable to connect to the database: cannot read the CA certificates file '%1'.")
+                    .arg(file));
+        ca = QFile::encodeName(file);
     }
 
-    m_db = QSqlDatabase::addDatabase(QStringLiteral("QMYSQL"), m_name);
-    m_db.setHostName(a.host.trimmed());
-    m_db.setPort(a.port);
-    m_db.setDatabaseName(a.database);
-    m_db.setUserName(user);
-    m_db.setPassword(password);
-    m_db.setConnectOptions(options.join(u';'));
-    const bool opened = m_db.open();
-    m_db.setPassword(QString()); // used for this open only
-    if (!opened) {
-        const QSqlError e = m_db.lastError();
-        sulje();
-        fail(QStringLiteral("Unable to connect to the database"), e);
+    MYSQL *m = mysql_init(nullptr);
+    if (!m)
+        throw EDatabaseError(QStringLiteral("Unable to connect to the database: out of memory"));
+    const unsigned int connectTimeout = 15, ioTimeout = 60;
+    const unsigned int tcp = MYSQL_PROTOCOL_TCP;
+    const my_bool no = 0, yes = 1;
+    mysql_optionsv(m, MYSQL_OPT_CONNECT_TIMEOUT, &connectTimeout);
+    mysql_optionsv(m, MYSQL_OPT_READ_TIMEOUT, &ioTimeout);
+    mysql_optionsv(m, MYSQL_OPT_WRITE_TIMEOUT, &ioTimeout);
+    mysql_optionsv(m, MYSQL_OPT_PROTOCOL, &tcp);
+    mysql_optionsv(m, MYSQL_OPT_RECONNECT, &no);
+    mysql_optionsv(m, MYSQL_SET_CHARSET_NAME, "utf8mb4");
+    if (a.tls) {
+        mysql_optionsv(m, MYSQL_OPT_SSL_CA, ca.constData());
+        mysql_optionsv(m, MYSQL_OPT_SSL_VERIFY_SERVER_CERT, &yes);
+        mysql_optionsv(m, MYSQL_OPT_SSL_ENFORCE, &yes);
     }
+    QByteArray pw = password.toUtf8();
+    const bool ok = mysql_real_connect(m, host.toUtf8().constData(), user.toUtf8().constData(), pw.constData(),
+                                       a.database.toUtf8().constData(), static_cast<unsigned int>(a.port), nullptr,
+                                       0) != nullptr;
+    pw.fill('\0');
+    if (!ok) {
+        const QString e = QString::fromUtf8(mysql_error(m));
+        mysql_close(m);
+        throw EDatabaseError(QStringLiteral("Unable to connect to the database: ") + e);
+    }
+    m_mysql = m;
     try {
-        QSqlQuery names(m_db);
-        if (!names.exec(QStringLiteral("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci")))
-            fail(QStringLiteral("Unable to set the connection's character set"), names.lastError());
+        const QByteArray names("SET NAMES utf8mb4 COLLATE utf8mb4_unicode_ci");
+        if (mysql_real_query(m_mysql, names.constData(), static_cast<unsigned long>(names.size())) != 0)
+            throw EDatabaseError(QStringLiteral("Unable to set the connection's character set: ")
+                                 + QString::fromUtf8(mysql_error(m_mysql)));
         if (a.tls && salaus().isEmpty())
             throw EDatabaseError(QStringLiteral("Unable to connect to the database: the connection to '%1' is not "
                                                 "encrypted. Use a server with TLS, or turn encryption off in the "
-                                                "login dialog.").arg(a.host));
+                                                "login dialog.").arg(host));
     } catch (...) {
         sulje();
         throw;
@@ -147,20 +135,46 @@ void TulosYhteys::suljeLause()
 void TulosYhteys::sulje()
 {
     suljeLause();
-    if (m_db.isValid()) {
-        m_db.close();
-        m_db = QSqlDatabase();
+    if (m_mysql) {
+        mysql_close(m_mysql);
+        m_mysql = nullptr;
     }
-    if (QSqlDatabase::contains(m_name))
-        QSqlDatabase::removeDatabase(m_name);
+}
+
+TarkistusRivit TulosYhteys::kysely(const QString &sql, const QString &what)
+{
+    if (!auki())
+        throw EDatabaseError(QStringLiteral("The database connection is closed"));
+    const QByteArray q = sql.toUtf8();
+    if (mysql_real_query(m_mysql, q.constData(), static_cast<unsigned long>(q.size())) != 0)
+        throw EDatabaseError(what + QStringLiteral(": ") + QString::fromUtf8(mysql_error(m_mysql)));
+    MYSQL_RES *res = mysql_store_result(m_mysql);
+    if (!res) {
+        if (mysql_field_count(m_mysql) != 0)
+            throw EDatabaseError(what + QStringLiteral(": ") + QString::fromUtf8(mysql_error(m_mysql)));
+        return {};
+    }
+    TarkistusRivit out;
+    const unsigned int n = mysql_num_fields(res);
+    const MYSQL_FIELD *fields = mysql_fetch_fields(res);
+    for (unsigned int c = 0; c < n; ++c)
+        out.sarakkeet << QString::fromUtf8(fields[c].name, int(fields[c].name_length));
+    while (MYSQL_ROW row = mysql_fetch_row(res)) {
+        const unsigned long *lengths = mysql_fetch_lengths(res);
+        QStringList r;
+        for (unsigned int c = 0; c < n; ++c)
+            r << (row[c] ? QString::fromUtf8(row[c], qsizetype(lengths[c])) : QString());
+        out.rivit.push_back(r);
+    }
+    mysql_free_result(res);
+    return out;
 }
 
 QString TulosYhteys::salaus()
 {
-    QSqlQuery q(m_db);
-    if (!q.exec(QStringLiteral("SHOW SESSION STATUS LIKE 'Ssl_cipher'")))
-        fail(QStringLiteral("Unable to read the connection's encryption"), q.lastError());
-    return q.next() ? q.value(1).toString() : QString();
+    const TarkistusRivit r = kysely(QStringLiteral("SHOW SESSION STATUS LIKE 'Ssl_cipher'"),
+                                    QStringLiteral("Unable to read the connection's encryption"));
+    return r.rivit.empty() || r.rivit.front().size() < 2 ? QString() : r.rivit.front()[1];
 }
 
 QString TulosYhteys::tarkistusKysely() { return QStringLiteral("select * from Kilpailut where Nimi='Vaskela'"); }
@@ -179,40 +193,14 @@ QString TulosYhteys::lisaysLause()
     return QStringLiteral("INSERT INTO Kilpailut (%1) VALUES (%2)").arg(columns, marks);
 }
 
-TarkistusRivit TulosYhteys::tarkistus()
-{
-    if (!auki())
-        throw EDatabaseError(QStringLiteral("The database connection is closed"));
-    QSqlQuery q(m_db);
-    q.setForwardOnly(true);
-    if (!q.exec(tarkistusKysely()))
-        fail(QStringLiteral("The check query failed"), q.lastError());
-    TarkistusRivit out;
-    const QSqlRecord rec = q.record();
-    for (int c = 0; c < rec.count(); ++c)
-        out.sarakkeet << rec.fieldName(c);
-    while (q.next()) {
-        QStringList row;
-        for (int c = 0; c < rec.count(); ++c)
-            row << q.value(c).toString();
-        out.rivit.push_back(row);
-    }
-    if (q.lastError().isValid())
-        fail(QStringLiteral("The check query failed"), q.lastError());
-    return out;
-}
+TarkistusRivit TulosYhteys::tarkistus() { return kysely(tarkistusKysely(), QStringLiteral("The check query failed")); }
 
 void TulosYhteys::lisaa(const TulosRivi &r)
 {
     if (!auki())
         throw EDatabaseError(QStringLiteral("The database connection is closed"));
     if (!m_insert) {
-        const QVariant h = m_db.driver()->handle();
-        MYSQL *mysql = h.metaType() == QMetaType::fromType<MYSQL *>() ? *static_cast<MYSQL *const *>(h.constData())
-                                                                      : nullptr;
-        if (!mysql)
-            throw EDatabaseError(QStringLiteral("Inserting a result row failed: no MySQL connection"));
-        m_insert = mysql_stmt_init(mysql);
+        m_insert = mysql_stmt_init(m_mysql);
         if (!m_insert)
             throw EDatabaseError(QStringLiteral("Inserting a result row failed: out of memory"));
         const QByteArray sql = lisaysLause().toUtf8();

@@ -1,7 +1,9 @@
 #pragma once
-// The connection to the online results database (MySQL or MariaDB through Qt's
-// QMYSQL driver): its settings, the check query and the row inserts.
-#include <QSqlDatabase>
+// The connection to the online results database (MySQL or MariaDB, through
+// MariaDB Connector/C, the client library of Qt's QMYSQL driver): its
+// settings, the check query and the row inserts. The connection is opened with
+// the library itself, because only there can the check of the server
+// certificate's host name be switched on.
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -10,6 +12,7 @@
 
 #include "upload/lahetys.h"
 
+struct st_mysql;
 struct st_mysql_stmt;
 
 // The connection settings that persist between runs. The password is not one
@@ -40,14 +43,15 @@ struct TarkistusRivit {
 
 class TulosYhteys {
 public:
-    TulosYhteys();
+    TulosYhteys() = default;
     ~TulosYhteys();
     TulosYhteys(const TulosYhteys &) = delete;
     TulosYhteys &operator=(const TulosYhteys &) = delete;
 
-    // Opens the connection; does nothing when it is open. Raises EDatabaseError
-    // when it cannot connect, and when TLS is asked for but the session is not
-    // encrypted. The password is used for this open only.
+    // Opens the connection over TCP; does nothing when it is open. With TLS on,
+    // the server's certificate chain and host name are checked and the session
+    // must be encrypted. Raises EDatabaseError when it cannot connect. The
+    // password is used for this open only.
     void avaa(const YhteysAsetukset &asetukset, const QString &user, const QString &password);
     void sulje();
     bool auki() const;
@@ -68,8 +72,9 @@ public:
 
 private:
     void suljeLause();
+    // Runs a statement that returns rows and fetches them whole.
+    TarkistusRivit kysely(const QString &sql, const QString &what);
 
-    QSqlDatabase m_db;
-    st_mysql_stmt *m_insert = nullptr; // the prepared INSERT on the driver's connection
-    QString m_name;
+    st_mysql *m_mysql = nullptr;
+    st_mysql_stmt *m_insert = nullptr; // the prepared INSERT
 };

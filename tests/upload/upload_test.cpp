@@ -233,16 +233,35 @@ TEST_F(UploadTest, TheServerCertificateIsChecked)
     EXPECT_FALSE(window->connected());
     EXPECT_FALSE(window->LahetysButton->isEnabled());
 
+    // The right CA, but a host name that the certificate does not hold.
+    settings(true);
+    YhteysAsetukset other = YhteysAsetukset::lue();
+    other.host = QStringLiteral("127.0.0.2");
+    other.tallenna();
+    connect();
+    ASSERT_EQ(errors().size(), 2u);
+    EXPECT_TRUE(errors()[1].contains(QStringLiteral("certificate"))) << errors()[1].toStdString();
+    EXPECT_FALSE(window->connected());
+
+    // The certificate's own names pass.
+    other.host = QStringLiteral("localhost");
+    other.tallenna();
+    connect();
+    ASSERT_EQ(errors().size(), 2u) << errors().back().toStdString();
+    ASSERT_TRUE(window->connected());
+    EXPECT_FALSE(window->yhteys().salaus().isEmpty());
+    window->DisconnectButton->click();
+
     // The system's store does not know the test CA either.
     settings(true, QString());
     connect();
-    ASSERT_EQ(errors().size(), 2u);
+    ASSERT_EQ(errors().size(), 3u);
     EXPECT_FALSE(window->connected());
 
     // Plain connections only when the user turns encryption off.
     settings(false);
     connect();
-    EXPECT_EQ(errors().size(), 2u);
+    EXPECT_EQ(errors().size(), 3u);
     EXPECT_TRUE(seenEncryption.contains(QStringLiteral("NOT be encrypted"))) << seenEncryption.toStdString();
     ASSERT_TRUE(window->connected());
     EXPECT_TRUE(window->yhteys().salaus().isEmpty());
