@@ -113,7 +113,7 @@ void TyhjennaAggr(TAggrKilpailija &e)
     e.ID.clear();
     e.Seura.clear();
     e.Kana = e.Sika = e.Kalkkuna = e.Passi = e.Yhteensa = 0;
-    e.LajiYhteensa.fill(0);
+    e.LajiYhteensa = {};
     e.CAggr = false;
     e.PAggr = false;
 }
@@ -148,14 +148,15 @@ void PlokkaaAggr(Match &match, TAggr a)
 void JarjestaAggr(TAggrLista &lista)
 {
     const int n = lastNamed([&](int e) { return !lista[size_t(e)].Nimi.isEmpty(); });
-    TAggrKilpailija &apu = lista[MaxKilpailijat];
+    TAggrKilpailija *const t = lista.data();
+    TAggrKilpailija &apu = t[MaxKilpailijat];
     for (int i = 1; i <= n; ++i)
         for (int j = i + 1; j <= n; ++j)
-            if (ranksAbove(lista[size_t(j)], lista[size_t(i)])) {
+            if (ranksAbove(t[j], t[i])) {
                 // Vaihda<A>Aggr, then Tyhjenna<A>AggrApu.
-                apu = lista[size_t(i)];
-                lista[size_t(i)] = lista[size_t(j)];
-                lista[size_t(j)] = apu;
+                apu = t[i];
+                t[i] = t[j];
+                t[j] = apu;
                 TyhjennaAggr(apu);
             }
 }
