@@ -658,3 +658,67 @@ TEST_F(UploadTest, TheWindowKeepsItsStateBetweenOpeningsFromTheMainWindow)
     EXPECT_EQ(rows[1]["Level"].toString(), QStringLiteral("PM"));
     EXPECT_EQ(Database->Memo1->toPlainText(), QStringLiteral("Memo1...Siirto valmis!"));
 }
+
+namespace {
+// Keeps the rows and the date format in force when each one is executed.
+class Recording : public LahetysKohde {
+public:
+    void ennenRivia() override { ++dots; }
+    void suorita(const TulosRivi &r) override
+    {
+        rows.push_back(r);
+        formats.push_back(ShortDateFormat::current());
+    }
+    void valmis() override { done = true; }
+    std::vector<TulosRivi> rows;
+    std::vector<ShortDateFormat> formats;
+    int dots = 0;
+    bool done = false;
+};
+} // namespace
+
+TEST(UploadRows, DatesGoAsYearMonthDayWhateverTheFormatBefore)
+{
+    auto match = NewMatch();
+    match->Alkupvm = QDate(2012, 3, 5);
+    match->LoppuPvm = QDate(2012, 12, 24);
+    Put(*match, APP, 1, {1, "Ilma Ampuja"});
+    for (const ShortDateFormat &before : {ShortDateFormat{QChar(u'/'), QStringLiteral("m/d/yyyy")},
+                                          ShortDateFormat{QChar(u'.'), QStringLiteral("d/m/yyyy")}}) {
+        ShortDateFormat::setCurrent(before);
+        Recording r;
+        std::array<bool, LahetysRyhmia> ticks{};
+        ticks[size_t(LahetysRyhma::AP)] = true;
+        Lahetys(*match).lahetaRyhmat(ticks, r);
+        ASSERT_EQ(r.rows.size(), 1u);
+        EXPECT_EQ(r.rows[0].Alkupvm, QStringLiteral("2012-03-05"));
+        EXPECT_EQ(r.rows[0].Loppupvm, QStringLiteral("2012-12-24"));
+        EXPECT_EQ(r.formats[0], (ShortDateFormat{QChar(u'-'), QStringLiteral("yyyy/mm/dd")}));
+        EXPECT_EQ(r.dots, 1);
+        EXPECT_TRUE(r.done);
+        EXPECT_EQ(ShortDateFormat::current(), (ShortDateFormat{QChar(u'.'), QStringLiteral("d/m/yyyy")}));
+    }
+}
+
+TEST_F(UploadTest, ARefusedStatementStopsTheSendWithTheErrorShown)
+{
+    Put(*match, FPPAS, 1, {1, "Eka Ampuja"});
+    Put(*match, APP, 1, {1, "Ilma Ampuja"});
+    connect();
+    tick(LahetysRyhma::FP);
+    tick(LahetysRyhma::AP);
+    admin.exec(QStringLiteral("REVOKE INSERT ON Tulokset.Kilpailut FROM 'ruvo'@'127.0.0.1'"));
+    send();
+    admin.exec(QStringLiteral("GRANT INSERT ON Tulokset.Kilpailut TO 'ruvo'@'127.0.0.1'"));
+    ASSERT_EQ(errors().size(), 1u);
+    EXPECT_TRUE(errors()[0].contains(QStringLiteral("INSERT command denied"))) << errors()[0].toStdString();
+    EXPECT_EQ(memo(), QStringLiteral("Memo1."));
+    EXPECT_EQ(admin.count(), 0);
+    EXPECT_EQ(DateToStr(QDate(2012, 3, 5)), QStringLiteral("2012-03-05"));
+
+    // The connection is still usable: the next send completes.
+    send();
+    EXPECT_EQ(errors().size(), 1u);
+    EXPECT_EQ(admin.count(), 4);
+    EXPECT_EQ(memo(), QStringLiteral("Memo1.....Siirto valmis!"));
+}
