@@ -3,11 +3,14 @@
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
+
+#include "platform/dialogs.h"
 
 namespace {
 template <class W>
@@ -49,7 +52,20 @@ TTietokantaKirjautuminen::TTietokantaKirjautuminen(const YhteysAsetukset &a, QWi
     form->addRow(QStringLiteral("User Name"), UserNameEdit);
     form->addRow(QStringLiteral("Password"), PasswordEdit);
     form->addRow(TlsCheckBox);
-    form->addRow(QStringLiteral("CA certificates file"), CaFileEdit);
+    CaFileButton = named(new QPushButton(QStringLiteral("Browse..."), this), "CaFileButton",
+                         QStringLiteral("Browse..."));
+    CaFileButton->setAutoDefault(false);
+    auto *caRow = new QHBoxLayout;
+    caRow->addWidget(CaFileEdit);
+    caRow->addWidget(CaFileButton);
+    form->addRow(QStringLiteral("CA certificates file"), caRow);
+    connect(CaFileButton, &QPushButton::clicked, this, [this] {
+        const QString file = Dialogs::getOpenFileName(
+            this, {QStringLiteral("CA certificates file"),
+                   QStringLiteral("Certificates (*.pem *.crt *.cer);;All Files (*)"), QString(), CaFileEdit->text()});
+        if (!file.isEmpty())
+            CaFileEdit->setText(file);
+    });
 
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     QPushButton *ok = buttons->button(QDialogButtonBox::Ok);
@@ -72,6 +88,7 @@ TTietokantaKirjautuminen::TTietokantaKirjautuminen(const YhteysAsetukset &a, QWi
 void TTietokantaKirjautuminen::naytaSalaus()
 {
     CaFileEdit->setEnabled(TlsCheckBox->isChecked());
+    CaFileButton->setEnabled(TlsCheckBox->isChecked());
     if (!TlsCheckBox->isChecked()) {
         EncryptionLabel->setText(QStringLiteral("The connection will NOT be encrypted: the password and the results "
                                                 "travel in clear text."));

@@ -9,6 +9,7 @@
 class QCheckBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QSpinBox;
 
 class TTietokantaKirjautuminen : public QDialog {
@@ -28,6 +29,7 @@ public:
     QLineEdit *PasswordEdit = nullptr;
     QCheckBox *TlsCheckBox = nullptr;
     QLineEdit *CaFileEdit = nullptr;
+    QPushButton *CaFileButton = nullptr; // "Browse..."
     QLabel *EncryptionLabel = nullptr;
 
 private:

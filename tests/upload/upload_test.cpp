@@ -278,6 +278,15 @@ TEST_F(UploadTest, TheLoginDialogKeepsItsSettingsButNeverThePassword)
         EXPECT_EQ(l->PortEdit->value(), TestServer::get().port.toInt());
         EXPECT_TRUE(l->TlsCheckBox->isChecked());
         EXPECT_EQ(l->CaFileEdit->text(), TestServer::get().ca);
+        // The CA file picked with "Browse..." (here the same one again).
+        Dialogs::activeScript()->fileNames.push_back(TestServer::get().ca);
+        l->CaFileEdit->clear();
+        l->CaFileButton->click();
+        EXPECT_EQ(l->CaFileEdit->text(), TestServer::get().ca);
+        l->TlsCheckBox->setChecked(false);
+        EXPECT_FALSE(l->CaFileButton->isEnabled());
+        EXPECT_TRUE(l->EncryptionLabel->text().contains(QStringLiteral("NOT")));
+        l->TlsCheckBox->setChecked(true);
         l->UserNameEdit->clear();
         l->PasswordEdit->setText(TestServer::get().password);
         return int(QDialog::Accepted);
