@@ -301,7 +301,7 @@ TEST_F(ExportCommandTest, AnUnwritableFileStopsTheExportWithAnError)
     EXPECT_TRUE(match->Tallentamatta);
 }
 
-TEST_F(ExportTest, AFullRegisterExportsEveryRankedCompetitor)
+TEST_F(ExportTest, AFullRegisterExportsEveryRankedCompetitorAndTeam)
 {
     auto full = NewMatch();
     for (int s = 1; s <= MaxKilpailijat; ++s) {
@@ -309,10 +309,15 @@ TEST_F(ExportTest, AFullRegisterExportsEveryRankedCompetitor)
         SetResult(k, ARP, s % 7, 0, 0, 0);
         SetResult(k, BBPR, s % 9, 0, 0, 0);
     }
+    for (int t = 1; t <= MaxJoukkueet; ++t) {
+        full->joukkue(t).JoukkNimi.set(QStringLiteral("T%1 FP").arg(t));
+        full->joukkue(t).JLaji.set(QStringLiteral("FP"));
+    }
     RecordingSink sink;
     UpdateClick(*full, sink);
     VieTulokset(*full, base());
     EXPECT_EQ(readAll(path("ARP.csv")).count('\n'), 1 + MaxKilpailijat);
     // top three and every class block row: all 500 competitors
     EXPECT_EQ(readAll(path("BBPR.csv")).count('\n'), 1 + MaxKilpailijat);
+    EXPECT_EQ(readAll(path("FPTeams.csv")).count('\n'), 1 + MaxJoukkueet);
 }
