@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "entry/kilpdialogi.h"
 #include "entry/kilpkorjaus.h"
@@ -307,7 +308,18 @@ void TKilpSyotto::ViimeinenClick()
     NaytaKilpailija();
 }
 
-void TKilpSyotto::KoenappulaClick() { UusiKilpailija->showModeless(); }
+void TKilpSyotto::KoenappulaClick()
+{
+    // Opened from the tool bar this window runs modally, which blocks every
+    // window that does not belong to it: the dialog is made this window's own
+    // so that both stay usable.
+    if (!UusiKilpailija->isVisible()) {
+        UusiKilpailija->winId();
+        if (QWindow *dialog = UusiKilpailija->windowHandle())
+            dialog->setTransientParent(window()->windowHandle());
+    }
+    UusiKilpailija->showModeless();
+}
 
 void TKilpSyotto::KilpaKorjausNappiClick() { KilpKorjaus->showModal(); }
 

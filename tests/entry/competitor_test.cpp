@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cstring>
 #include <functional>
 #include <gtest/gtest.h>
@@ -533,6 +534,37 @@ TEST_F(CompetitorTest, NewCompetitorTakesTheFirstFreeSlot)
     EXPECT_EQ(match->kilpailija(4).Sarja.text(), QStringLiteral("Y17"));
     EXPECT_EQ(Items(picker()), QStringList({"Aalto Aapo", "Berg Bert", "Cedar Cecil", "Nimi Yksi"}));
     EXPECT_FALSE(match->Tallentamatta);
+}
+
+// Opened from the tool bar the competitor window runs modally; the New
+// Competitor dialog it opens modelessly still takes the keyboard and the
+// mouse, and so does the competitor window itself.
+TEST_F(CompetitorTest, NewCompetitorIsUsableOverTheModalCompetitorWindow)
+{
+    load({"Aalto Aapo"});
+    script.modalHandlers.push_back([this](QDialog *d) {
+        // A real modal run blocks every window outside the modal one.
+        d->hide();
+        d->setWindowModality(Qt::ApplicationModal);
+        d->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(d));
+        click(KilpSyotto, "UusKilpailijaNappi");
+        EXPECT_TRUE(UusiKilpailija->isVisible());
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(UusiKilpailija));
+        QWindow *window = UusiKilpailija->windowHandle();
+        EXPECT_NE(window, nullptr);
+        if (window) {
+            QTest::keyClick(window, Qt::Key_X);
+            QTest::keyClick(window, Qt::Key_Y);
+        }
+        EXPECT_EQ(UusiKilpailija->KilpNimi2->text(), QStringLiteral("xy"));
+        UusiKilpailija->close();
+        d->hide();
+        d->setWindowModality(Qt::NonModal);
+        return 0;
+    });
+    Form1->findChild<QToolButton *>(QStringLiteral("Button2"))->click();
+    ASSERT_EQ(script.modalRuns.size(), 1u);
 }
 
 TEST_F(CompetitorTest, NewCompetitorNumberFollowsTheCounter)
