@@ -154,6 +154,9 @@ void TTulostenLisays::buildLayout()
     TulostenLisaysComboBox1->setInsertPolicy(QComboBox::NoInsert);
     TulostenLisaysComboBox1->setCompleter(nullptr); // the picker completes by itself, see pickerKey()
     TulostenLisaysComboBox1->setFixedWidth(145);
+    // Keys come to the picker itself, which has the focus and hands them on to
+    // its line edit; either way they pass through pickerKey().
+    TulostenLisaysComboBox1->installEventFilter(this);
     TulostenLisaysComboBox1->lineEdit()->installEventFilter(this);
     competitor->setBuddy(TulostenLisaysComboBox1);
     top->addWidget(TulostenLisaysComboBox1);
@@ -411,7 +414,8 @@ bool TTulostenLisays::pickerKey(QKeyEvent *event)
 
 bool TTulostenLisays::eventFilter(QObject *watched, QEvent *event)
 {
-    if (TulostenLisaysComboBox1 && watched == TulostenLisaysComboBox1->lineEdit() && event->type() == QEvent::KeyPress)
+    if (TulostenLisaysComboBox1 && event->type() == QEvent::KeyPress
+        && (watched == TulostenLisaysComboBox1 || watched == TulostenLisaysComboBox1->lineEdit()))
         return pickerKey(static_cast<QKeyEvent *>(event));
     return Form::eventFilter(watched, event);
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
+#include <QWindow>
 #include <cstring>
 #include <gtest/gtest.h>
 
@@ -187,6 +188,23 @@ TEST_F(ResultsPickerTest, CompletesTypedTextAndShowsTheNamedSlot)
         EXPECT_EQ(w->TulostenLisaysIndeksi(), c.slot);
         EXPECT_TRUE(match->Tallentamatta);
     }
+}
+
+// Keys reach the window's focus widget, as the keyboard delivers them.
+TEST_F(ResultsPickerTest, CompletesKeysTypedIntoTheFocusedPicker)
+{
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    picker()->setFocus();
+    pickerEdit()->selectAll();
+    QWindow *window = w->windowHandle();
+    ASSERT_NE(window, nullptr);
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key_V, QStringLiteral("V"), Qt::ShiftModifier);
+    EXPECT_EQ(picker()->currentText(), QStringLiteral("Virtanen Matti"));
+    EXPECT_EQ(pickerEdit()->selectedText(), QStringLiteral("irtanen Matti"));
+    EXPECT_EQ(w->TulostenLisaysIndeksi(), 1);
+    QTest::keyClick(window, Qt::Key_Backspace);
+    EXPECT_EQ(picker()->currentText(), QStringLiteral("V"));
+    EXPECT_EQ(w->TulostenLisaysIndeksi(), 500);
 }
 
 TEST_F(ResultsPickerTest, CompletionSelectsTheRestSoTheNextKeyReplacesIt)
