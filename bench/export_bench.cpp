@@ -56,4 +56,3 @@ BENCHMARK(BM_ExportFullMatch)->Unit(benchmark::kMillisecond)->Repetitions(10)->R
 
 } // namespace
 
-BENCHMARK_MAIN();

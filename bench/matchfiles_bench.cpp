@@ -36,4 +36,3 @@ BENCHMARK(BM_LoadMatchFiles)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
