@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -285,6 +286,8 @@ bool TRvSystem::toPreview()
     QPrintPreviewDialog preview(&printer, m_parent);
     preview.setObjectName(QStringLiteral("Esikatselu"));
     preview.setWindowTitle(TitlePreview);
+    if (auto *pages = preview.findChild<QPrintPreviewWidget *>())
+        pages->setZoomFactor(PreviewZoomFactor / 100.0);
     connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&doc, &preview](QPrinter *p) {
         RunGuarded(
             [&] {

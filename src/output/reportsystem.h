@@ -74,6 +74,8 @@ public:
     QString FilerStatusFormat = QStringLiteral("Generating page %p");
     QString PrinterStatusFormat = QStringLiteral("Printing page %p");
     QString PrinterTitle = QStringLiteral("ReportPrinter Report");
+    // The zoom of the preview window when it opens, in per cent.
+    int PreviewZoomFactor = 100;
 
     // The page header (every page) and the body (once).
     std::function<void(TBaseReport &)> OnPrintHeader;

@@ -314,6 +314,9 @@ TEST_F(PrintWindow, PreviewShowsThePagesAndPrintsThem)
         EXPECT_NE(widget, nullptr);
         if (!widget)
             return int(QDialog::Rejected);
+        // The preview opens at 100 per cent.
+        EXPECT_EQ(widget->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        EXPECT_DOUBLE_EQ(widget->zoomFactor(), 1.0);
         widget->updatePreview();
         pages = widget->pageCount();
         preview->printer()->setOutputFileName(file);
