@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -73,6 +74,15 @@ JoukkueLomake::JoukkueLomake(Match &match, QWidget *parent, const Nimet &nimet)
     auto *pohja = new QVBoxLayout(this);
     pohja->addLayout(ruudukko);
     pohja->addLayout(alaRivi);
+}
+
+void JoukkueLomake::keyPressEvent(QKeyEvent *e)
+{
+    if (e->key() == Qt::Key_Escape) {
+        e->accept();
+        return;
+    }
+    Form::keyPressEvent(e);
 }
 
 QString JoukkueLomake::valittuRyhma() const

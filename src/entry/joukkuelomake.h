@@ -11,6 +11,7 @@ class Match;
 struct TJoukkue;
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -46,6 +47,9 @@ public:
 
 protected:
     JoukkueLomake(Match &match, QWidget *parent, const Nimet &nimet);
+
+    // Neither dialog has a cancel key.
+    void keyPressEvent(QKeyEvent *e) override;
 
     // The three member texts into the team, each cut to 25 characters.
     void tallennaJasenet(TJoukkue &j) const;

@@ -1,7 +1,6 @@
 #include "entry/uusijoukkue.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -74,12 +73,3 @@ void TUusiJoukkue::Button2Click()
 }
 
 void TUusiJoukkue::Button1Click() { reject(); }
-
-void TUusiJoukkue::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    JoukkueLomake::keyPressEvent(e);
-}

@@ -1,8 +1,6 @@
 #pragma once
 #include "entry/joukkuelomake.h"
 
-class QKeyEvent;
-
 // "New Team": stores a new team on "Ok". It has no showing routine: it opens
 // with the member texts and the group of its last use.
 class TUusiJoukkue : public JoukkueLomake {
@@ -12,8 +10,4 @@ public:
 
     void Button2Click(); // "Ok"
     void Button1Click(); // "Cancel"
-
-protected:
-    // The dialog has no cancel key.
-    void keyPressEvent(QKeyEvent *e) override;
 };

@@ -552,6 +552,24 @@ TEST_F(TeamsTest, EditTeamShowsThePickedTeam)
     EXPECT_EQ(match->joukkue(2).JoukkNimi.text(), QStringLiteral("Metsä Team"));
 }
 
+TEST_F(TeamsTest, EditTeamHasNoCancelKeyEither)
+{
+    storeTeam(1, "Kotka BBP", "BBP");
+    withTeams([&](QDialog *w) {
+        script.modalHandlers.push_back([](QDialog *d) {
+            replaceText(child<QLineEdit>(d, "JoukkNimi1"), "Haukka");
+            QTest::keyClick(child<QLineEdit>(d, "JoukkNimi1"), Qt::Key_Escape);
+            QTest::keyClick(d, Qt::Key_Escape);
+            EXPECT_TRUE(d->isVisible());
+            QTest::mouseClick(child<QPushButton>(d, "Button11"), Qt::LeftButton);
+            EXPECT_FALSE(d->isVisible());
+            return d->result();
+        });
+        QTest::mouseClick(child<QPushButton>(w, "JoukkueenKorjausButton"), Qt::LeftButton);
+    });
+    EXPECT_EQ(match->joukkue(1).JoukkNimi.text(), QStringLiteral("Kotka BBP"));
+}
+
 struct EditCase {
     const char *what;
     QString key, laji;
