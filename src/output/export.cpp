@@ -1,6 +1,7 @@
 #include "output/export.h"
 
 #include <QFile>
+#include <charconv>
 #include <functional>
 #include <vector>
 
@@ -9,8 +10,20 @@
 
 namespace {
 
-QByteArray num(int32_t v) { return QByteArray::number(v); }
-QByteArray quoted(const QByteArray &t) { return '"' + t + '"'; }
+void putNum(QByteArray &o, int32_t v)
+{
+    char buf[16];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v);
+    o.append(buf, r.ptr - buf);
+}
+template <int N>
+void putText(QByteArray &o, const FixedText<N> &t) { o.append(t.data, t.length()); }
+void putQuoted(QByteArray &o, const QByteArray &t)
+{
+    o += '"';
+    o += t;
+    o += '"';
+}
 
 bool isBlankOrControl(char c) { return static_cast<unsigned char>(c) <= ' '; }
 
@@ -24,8 +37,8 @@ QByteArray trimmed(const QByteArray &t)
     return t.mid(b, e - b);
 }
 
-// Creates (or truncates) the file and writes every line with CR LF.
-void writeLines(const QString &fileName, const std::vector<QByteArray> &lines)
+// Creates (or truncates) the file and writes its content.
+void writeFile(const QString &fileName, const QByteArray &content)
 {
     QFile file(fileName);
     auto fail = [&] {
@@ -33,10 +46,7 @@ void writeLines(const QString &fileName, const std::vector<QByteArray> &lines)
     };
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         fail();
-    for (const QByteArray &line : lines)
-        if (file.write(line) != line.size() || file.write("\r\n", 2) != 2)
-            fail();
-    if (!file.flush())
+    if (file.write(content) != content.size() || !file.flush())
         fail();
     file.close();
     if (file.error() != QFileDevice::NoError)
@@ -59,8 +69,8 @@ int highestEntry(const Lista &lista, Name name)
 
 struct LajiColumn {
     const char *heading;
-    // entry, the class field of the row
-    std::function<QByteArray(const TLajiKilpailija &, const QByteArray &)> value;
+    // Appends the entry's value; luokka is the row's class field.
+    void (*value)(QByteArray &o, const TLajiKilpailija &e, const QByteArray &luokka);
 };
 
 const std::vector<LajiColumn> &lajiColumns()
@@ -68,23 +78,23 @@ const std::vector<LajiColumn> &lajiColumns()
     using E = TLajiKilpailija;
     using B = QByteArray;
     static const std::vector<LajiColumn> cols = {
-        {"Category", [](const E &e, const B &) { return e.Sarja.bytes(); }},
-        {"Sport ID", [](const E &e, const B &) { return e.ID.bytes(); }},
-        {"Position", [](const E &e, const B &) { return num(e.Sijoitus); }},
-        {"Last Name", [](const E &e, const B &) { return JaaNimi(e.Nimi.bytes()).first; }},
-        {"First Name", [](const E &e, const B &) { return JaaNimi(e.Nimi.bytes()).second; }},
-        {"Organization", [](const E &e, const B &) { return e.Seura.bytes(); }},
-        {"Result", [](const E &e, const B &) { return num(e.Yhteensa); }},
-        {"luokitus-1", [](const E &, const B &luokka) { return luokka; }},
-        {"Chic-1", [](const E &e, const B &) { return num(e.Kana); }},
-        {"Pig-1", [](const E &e, const B &) { return num(e.Sika); }},
-        {"Turk-1", [](const E &e, const B &) { return num(e.Kalkkuna); }},
-        {"Ram-1", [](const E &e, const B &) { return num(e.Passi); }},
-        {"fin-1", [](const E &e, const B &) { return e.f1.bytes(); }},
-        {"fin-2", [](const E &e, const B &) { return e.f2.bytes(); }},
-        {"fin-3", [](const E &e, const B &) { return e.f3.bytes(); }},
-        {"fin-4", [](const E &e, const B &) { return e.f4.bytes(); }},
-        {"fin-5", [](const E &e, const B &) { return e.f5.bytes(); }},
+        {"Category", [](B &o, const E &e, const B &) { putText(o, e.Sarja); }},
+        {"Sport ID", [](B &o, const E &e, const B &) { putText(o, e.ID); }},
+        {"Position", [](B &o, const E &e, const B &) { putNum(o, e.Sijoitus); }},
+        {"Last Name", [](B &o, const E &e, const B &) { o += JaaNimi(e.Nimi.bytes()).first; }},
+        {"First Name", [](B &o, const E &e, const B &) { o += JaaNimi(e.Nimi.bytes()).second; }},
+        {"Organization", [](B &o, const E &e, const B &) { putText(o, e.Seura); }},
+        {"Result", [](B &o, const E &e, const B &) { putNum(o, e.Yhteensa); }},
+        {"luokitus-1", [](B &o, const E &, const B &luokka) { o += luokka; }},
+        {"Chic-1", [](B &o, const E &e, const B &) { putNum(o, e.Kana); }},
+        {"Pig-1", [](B &o, const E &e, const B &) { putNum(o, e.Sika); }},
+        {"Turk-1", [](B &o, const E &e, const B &) { putNum(o, e.Kalkkuna); }},
+        {"Ram-1", [](B &o, const E &e, const B &) { putNum(o, e.Passi); }},
+        {"fin-1", [](B &o, const E &e, const B &) { putText(o, e.f1); }},
+        {"fin-2", [](B &o, const E &e, const B &) { putText(o, e.f2); }},
+        {"fin-3", [](B &o, const E &e, const B &) { putText(o, e.f3); }},
+        {"fin-4", [](B &o, const E &e, const B &) { putText(o, e.f4); }},
+        {"fin-5", [](B &o, const E &e, const B &) { putText(o, e.f5); }},
     };
     return cols;
 }
@@ -93,7 +103,7 @@ const std::vector<LajiColumn> &lajiColumns()
 
 struct AggrColumn {
     QByteArray heading;
-    std::function<QByteArray(const TAggrKilpailija &)> value;
+    std::function<void(QByteArray &o, const TAggrKilpailija &e)> value;
 };
 
 struct AggrFile {
@@ -116,25 +126,24 @@ const std::vector<AggrFile> &aggrFiles()
     return files;
 }
 
-std::vector<AggrColumn> aggrColumns(TAggr aggr)
+std::vector<AggrColumn> aggrColumns(const AggrFile &file)
 {
     using E = TAggrKilpailija;
+    using B = QByteArray;
     std::vector<AggrColumn> cols = {
-        {"Category", [](const E &) { return QByteArray("Y"); }},
-        {"Position", [](const E &e) { return num(e.Sijoitus); }},
-        {"Last name", [](const E &e) { return quoted(JaaNimi(e.Nimi.bytes()).first); }},
-        {"Fist Name", [](const E &e) { return quoted(JaaNimi(e.Nimi.bytes()).second); }},
-        {"Sport ID", [](const E &e) { return quoted(e.ID.bytes()); }},
-        {"Organization", [](const E &e) { return quoted(Ansi::encode(e.Seura)); }},
+        {"Category", [](B &o, const E &) { o += 'Y'; }},
+        {"Position", [](B &o, const E &e) { putNum(o, e.Sijoitus); }},
+        {"Last name", [](B &o, const E &e) { putQuoted(o, JaaNimi(e.Nimi.bytes()).first); }},
+        {"Fist Name", [](B &o, const E &e) { putQuoted(o, JaaNimi(e.Nimi.bytes()).second); }},
+        {"Sport ID", [](B &o, const E &e) { putQuoted(o, e.ID.bytes()); }},
+        {"Organization", [](B &o, const E &e) { putQuoted(o, Ansi::encode(e.Seura)); }},
     };
-    for (const AggrFile &f : aggrFiles())
-        if (f.aggr == aggr)
-            for (const auto &[heading, laji] : f.totals)
-                cols.push_back({heading, [laji = laji](const E &e) { return num(e.LajiYhteensa[size_t(laji)]); }});
+    for (const auto &[heading, laji] : file.totals)
+        cols.push_back({heading, [laji = laji](B &o, const E &e) { putNum(o, e.LajiYhteensa[size_t(laji)]); }});
     const std::pair<const char *, int32_t E::*> tail[] = {
         {"Result", &E::Yhteensa}, {"chic-1", &E::Kana}, {"pig-1", &E::Sika}, {"turk-1", &E::Kalkkuna}, {"ram-1", &E::Passi}};
     for (const auto &[heading, field] : tail)
-        cols.push_back({heading, [field = field](const E &e) { return num(e.*field); }});
+        cols.push_back({heading, [field = field](B &o, const E &e) { putNum(o, e.*field); }});
     return cols;
 }
 
@@ -142,37 +151,50 @@ std::vector<AggrColumn> aggrColumns(TAggr aggr)
 
 struct JoukkueColumn {
     const char *heading;
-    std::function<QByteArray(const TNelilajiJoukkue &, int)> value;
+    // Appends the value of the k-th row's team.
+    void (*value)(QByteArray &o, const TNelilajiJoukkue &e, int k);
 };
 
 const std::vector<JoukkueColumn> &joukkueColumns()
 {
     using E = TNelilajiJoukkue;
+    using B = QByteArray;
     static const std::vector<JoukkueColumn> cols = {
-        {"Category", [](const E &, int) { return QByteArray("YJ"); }},
+        {"Category", [](B &o, const E &, int) { o += "YJ"; }},
         {"team_members",
-         [](const E &e, int) {
-             return e.JKilpailijaID1.bytes() + ", " + e.JKilpailijaID2.bytes() + ", " + e.JKilpailijaID3.bytes();
+         [](B &o, const E &e, int) {
+             putText(o, e.JKilpailijaID1);
+             o += ", ";
+             putText(o, e.JKilpailijaID2);
+             o += ", ";
+             putText(o, e.JKilpailijaID3);
          }},
-        {"team_name", [](const E &e, int) { return JoukkueenNayttoNimi(e.JoukkNimi.bytes()); }},
-        {"position", [](const E &, int k) { return num(k); }},
-        {"organization", [](const E &e, int) { return JoukkueenNayttoNimi(e.JoukkNimi.bytes()); }},
-        {"result", [](const E &e, int) { return num(e.Yhteensa[4]); }},
+        {"team_name", [](B &o, const E &e, int) { o += JoukkueenNayttoNimi(e.JoukkNimi.bytes()); }},
+        {"position", [](B &o, const E &, int k) { putNum(o, k); }},
+        {"organization", [](B &o, const E &e, int) { o += JoukkueenNayttoNimi(e.JoukkNimi.bytes()); }},
+        {"result", [](B &o, const E &e, int) { putNum(o, e.Yhteensa[4]); }},
     };
     return cols;
 }
 
-template <class Cols, class Fn>
-QByteArray joined(const Cols &cols, Fn value)
-{
-    QByteArray line;
-    for (size_t i = 0; i < cols.size(); ++i) {
-        if (i)
-            line += ';';
-        line += value(cols[i]);
+// A file's text: lines of fields joined by ";", each line ended by CR LF.
+class Lines {
+public:
+    template <class Cols, class Fn>
+    void add(const Cols &cols, Fn put)
+    {
+        for (size_t i = 0; i < cols.size(); ++i) {
+            if (i)
+                m_text += ';';
+            put(cols[i]);
+        }
+        m_text += "\r\n";
     }
-    return line;
-}
+    QByteArray &text() { return m_text; }
+
+private:
+    QByteArray m_text;
+};
 
 struct TeamFile {
     TJoukkueRyhma ryhma;
@@ -186,6 +208,14 @@ const TeamFile kTeamFiles[] = {
 // The discipline files in the order they are written.
 const TLaji kLajiFiles[] = {BBPR, BBPP, BBPS, BBPU, SBPR, SBPP, SBPS, SBPU, FPP,
                             FPPAS, SBRS, SBRSOS, SBRLOS, SBRL, BBRS, BBRH, APP, ARP};
+
+const AggrFile &aggrFile(TAggr aggr)
+{
+    for (const AggrFile &f : aggrFiles())
+        if (f.aggr == aggr)
+            return f;
+    return aggrFiles().front();
+}
 
 } // namespace
 
@@ -209,10 +239,11 @@ void VieLaji(const TLajiLista &lista, const QString &fileName, const QStringList
     if (n == 0)
         return;
     const auto &cols = lajiColumns();
-    std::vector<QByteArray> lines;
-    lines.push_back(joined(cols, [](const LajiColumn &c) { return QByteArray(c.heading); }));
+    Lines lines;
+    lines.text().reserve(128 * (n + 4));
+    lines.add(cols, [&](const LajiColumn &c) { lines.text() += c.heading; });
     auto row = [&](const TLajiKilpailija &e, const QByteArray &luokka) {
-        lines.push_back(joined(cols, [&](const LajiColumn &c) { return c.value(e, luokka); }));
+        lines.add(cols, [&](const LajiColumn &c) { c.value(lines.text(), e, luokka); });
     };
     if (labels.isEmpty()) {
         for (int i = 1; i <= n; ++i)
@@ -227,23 +258,24 @@ void VieLaji(const TLajiLista &lista, const QString &fileName, const QStringList
                     row(lista[size_t(i)], l);
         }
     }
-    writeLines(fileName, lines);
+    writeFile(fileName, lines.text());
 }
 
 void VieAggr(const TAggrLista &lista, TAggr aggr, const QString &fileName)
 {
     if (lista[1].Nimi.isEmpty())
         return;
-    const std::vector<AggrColumn> cols = aggrColumns(aggr);
-    std::vector<QByteArray> lines;
-    lines.push_back(joined(cols, [](const AggrColumn &c) { return quoted(c.heading); }));
+    const std::vector<AggrColumn> cols = aggrColumns(aggrFile(aggr));
+    Lines lines;
+    lines.add(cols, [&](const AggrColumn &c) { putQuoted(lines.text(), c.heading); });
     const int n = highestEntry(lista, [](const TAggrKilpailija &e) { return e.Nimi; });
+    lines.text().reserve(128 * (n + 1));
     for (int i = 1; i <= n; ++i) {
         const TAggrKilpailija &e = lista[size_t(i)];
         if (!e.Nimi.isEmpty())
-            lines.push_back(joined(cols, [&](const AggrColumn &c) { return c.value(e); }));
+            lines.add(cols, [&](const AggrColumn &c) { c.value(lines.text(), e); });
     }
-    writeLines(fileName, lines);
+    writeFile(fileName, lines.text());
 }
 
 void VieJoukkue(const TJoukkueLista &lista, const QString &fileName)
@@ -251,12 +283,12 @@ void VieJoukkue(const TJoukkueLista &lista, const QString &fileName)
     if (lista[1].JoukkNimi.isEmpty())
         return;
     const auto &cols = joukkueColumns();
-    std::vector<QByteArray> lines;
-    lines.push_back(joined(cols, [](const JoukkueColumn &c) { return QByteArray(c.heading); }));
+    Lines lines;
+    lines.add(cols, [&](const JoukkueColumn &c) { lines.text() += c.heading; });
     const int n = highestEntry(lista, [](const TNelilajiJoukkue &e) { return e.JoukkNimi; });
     for (int k = 1; k <= n; ++k)
-        lines.push_back(joined(cols, [&](const JoukkueColumn &c) { return c.value(lista[size_t(k)], k); }));
-    writeLines(fileName, lines);
+        lines.add(cols, [&](const JoukkueColumn &c) { c.value(lines.text(), lista[size_t(k)], k); });
+    writeFile(fileName, lines.text());
 }
 
 QStringList VientiTiedostot()
