@@ -521,6 +521,15 @@ TEST_F(ResultsWindowTest, EscapeRunsExitButTheTitleBarCloseDoesNot)
     EXPECT_FALSE(w->isVisible());
     EXPECT_TRUE(a.f1[SBPS].isEmpty());
     EXPECT_TRUE(recomputed());
+
+    // Also from the focused picker, as the keyboard delivers the key.
+    open();
+    plantSentinel();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    picker()->setFocus();
+    QTest::keyClick(w->windowHandle(), Qt::Key_Escape);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_TRUE(recomputed());
 }
 
 // ---- The count rule ----
