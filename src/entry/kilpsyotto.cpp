@@ -313,10 +313,10 @@ void TKilpSyotto::KoenappulaClick()
     // Opened from the tool bar this window runs modally, which blocks every
     // window that does not belong to it: the dialog is made this window's own
     // so that both stay usable.
-    if (!UusiKilpailija->isVisible()) {
+    if (!UusiKilpailija->isVisible() && windowHandle()) {
         UusiKilpailija->winId();
         if (QWindow *dialog = UusiKilpailija->windowHandle())
-            dialog->setTransientParent(window()->windowHandle());
+            dialog->setTransientParent(windowHandle());
     }
     UusiKilpailija->showModeless();
 }
