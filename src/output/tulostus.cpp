@@ -1,6 +1,7 @@
 #include "output/tulostus.h"
 
 #include <QCheckBox>
+#include <QFont>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -70,6 +71,7 @@ QPushButton *button(QWidget *parent, const char *name, const char *caption, int 
 TTulostus::TTulostus(Match &match, QWidget *parent)
     : Form(parent, QStringLiteral("Tulostus"), QStringLiteral("Print")), m_match(match)
 {
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     setFixedSize(621, 326);
     for (const Ryhma &r : Ryhmat()) {
         auto *box = new QGroupBox(QString::fromLatin1(r.caption), this);

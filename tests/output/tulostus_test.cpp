@@ -113,6 +113,8 @@ TEST_F(PrintWindow, BoxesAndButtons)
 {
     EXPECT_EQ(window->windowTitle(), QStringLiteral("Print"));
     EXPECT_EQ(window->size(), QSize(621, 326));
+    EXPECT_EQ(window->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(window->font().pointSize(), 8);
     struct Group {
         const char *name, *caption;
         QStringList boxes;
