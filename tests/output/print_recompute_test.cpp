@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/shortdate.h"
 #include "printfixtures.h"
 #include "standings/aggregates.h"
 #include "standings/discipline.h"
@@ -26,8 +25,6 @@ class PrintAfterRecompute : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = ShortDateFormat::current();
-        ShortDateFormat::setCurrent({u'.', QStringLiteral("d/m/yyyy")});
         match = NewMatch();
         const char *luokat[] = {"Int", "A", "B", "Eiluok", "Master"};
         for (int s = 1; s <= 14; ++s) {
@@ -54,7 +51,6 @@ protected:
         match->joukkueLista(TJoukkueRyhma::FP)[1].Sijoitus = 55;
         UpdateClick(*match, sink);
     }
-    void TearDown() override { ShortDateFormat::setCurrent(saved); }
 
     void team(int slot, const char *name, const char *laji, std::initializer_list<int> members)
     {
@@ -74,7 +70,7 @@ protected:
         return ReadPdf(file);
     }
 
-    ShortDateFormat saved;
+    DotDates dates;
     std::unique_ptr<Match> match;
     RecordingSink sink;
     QTemporaryDir dir;

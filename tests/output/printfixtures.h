@@ -20,6 +20,7 @@
 #include "output/reportsections.h"
 #include "output/reportwriter.h"
 #include "platform/errors.h"
+#include "platform/shortdate.h"
 
 // Readable QString values in failure messages.
 inline void PrintTo(const QString &s, std::ostream *os) { *os << '"' << s.toStdString() << '"'; }
@@ -81,6 +82,29 @@ inline TNelilajiJoukkue &TeamEntry(Match &m, TJoukkueRyhma r, int i, const QStri
     t.Passi[4] = 15;
     t.Yhteensa[4] = 42;
     return t;
+}
+
+// The date format "d.m.yyyy" for the life of the object, then the one before.
+class DotDates {
+public:
+    DotDates() : m_saved(ShortDateFormat::current()) { ShortDateFormat::setCurrent({u'.', QStringLiteral("d/m/yyyy")}); }
+    ~DotDates() { ShortDateFormat::setCurrent(m_saved); }
+    DotDates(const DotDates &) = delete;
+    DotDates &operator=(const DotDates &) = delete;
+
+private:
+    ShortDateFormat m_saved;
+};
+
+// A new match of the given club and place, held from 5 to 6 March 2012.
+inline std::unique_ptr<Match> HeaderMatch(const QString &club, const QString &place)
+{
+    auto m = NewMatch();
+    m->JSeura = club;
+    m->Paikka = place;
+    m->Alkupvm = QDate(2012, 3, 5);
+    m->LoppuPvm = QDate(2012, 3, 6);
+    return m;
 }
 
 inline QDateTime FixedTime() { return QDateTime(QDate(2013, 2, 1), QTime(9, 5, 3)); }

@@ -3,7 +3,6 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/shortdate.h"
 #include "printfixtures.h"
 
 using namespace printtest;
@@ -12,17 +11,7 @@ namespace {
 
 class ReportSections : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        saved = ShortDateFormat::current();
-        ShortDateFormat::setCurrent({u'.', QStringLiteral("d/m/yyyy")});
-        match = NewMatch();
-        match->JSeura = QStringLiteral("OSK");
-        match->Paikka = QStringLiteral("Hämeenlinna");
-        match->Alkupvm = QDate(2012, 3, 5);
-        match->LoppuPvm = QDate(2012, 3, 6);
-    }
-    void TearDown() override { ShortDateFormat::setCurrent(saved); }
+    void SetUp() override { match = HeaderMatch(QStringLiteral("OSK"), QStringLiteral("Hämeenlinna")); }
 
     // Writes the sections to a PDF file and reads it back.
     PdfText pdf(const std::set<int> &sections)
@@ -36,7 +25,7 @@ protected:
     }
 
     const QString header = QStringLiteral("OSK Hämeenlinna 5.3.2012 - 6.3.2012 1.2.2013 9:5:3");
-    ShortDateFormat saved;
+    DotDates dates;
     std::unique_ptr<Match> match;
     QTemporaryDir dir;
     ReportDocument doc;
@@ -89,11 +78,7 @@ TEST_F(ReportSections, DisciplineWithFewEntriesPrintsZeroRowsAndEmptyLabels)
 {
     // None, or two named entries: the top three always print three rows.
     for (int named : {0, 2}) {
-        match = NewMatch();
-        match->JSeura = QStringLiteral("OSK");
-        match->Paikka = QStringLiteral("Hämeenlinna");
-        match->Alkupvm = QDate(2012, 3, 5);
-        match->LoppuPvm = QDate(2012, 3, 6);
+        match = HeaderMatch(QStringLiteral("OSK"), QStringLiteral("Hämeenlinna"));
         if (named == 2) {
             LajiEntry(*match, BBPR, 1, QStringLiteral("Aalto Antti"), QStringLiteral("OSK"), QStringLiteral("A"), 10, 9,
                       8, 7, 1);

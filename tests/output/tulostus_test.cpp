@@ -33,21 +33,11 @@ class PrintWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        saved = ShortDateFormat::current();
-        ShortDateFormat::setCurrent({u'.', QStringLiteral("d/m/yyyy")});
-        match = NewMatch();
-        match->JSeura = QStringLiteral("OSK");
-        match->Paikka = QStringLiteral("Pori");
-        match->Alkupvm = QDate(2012, 3, 5);
-        match->LoppuPvm = QDate(2012, 3, 6);
+        match = HeaderMatch(QStringLiteral("OSK"), QStringLiteral("Pori"));
         window = std::make_unique<TTulostus>(*match, nullptr);
         window->Kello = [] { return FixedTime(); };
     }
-    void TearDown() override
-    {
-        window.reset();
-        ShortDateFormat::setCurrent(saved);
-    }
+    void TearDown() override { window.reset(); }
 
     QCheckBox *box(const char *name) { return window->findChild<QCheckBox *>(QLatin1String(name)); }
     // Radio buttons and check boxes take clicks on their indicator and caption only.
@@ -99,7 +89,7 @@ protected:
         return ReadPdf(file);
     }
 
-    ShortDateFormat saved;
+    DotDates dates;
     Dialogs::Script script;
     std::unique_ptr<Match> match;
     std::unique_ptr<TTulostus> window;
