@@ -86,11 +86,16 @@ int exec(QDialog *dialog)
         return QDialog::Rejected;
     auto handler = std::move(g_script->modalHandlers.front());
     g_script->modalHandlers.pop_front();
+    // Modal as in a real run, so that the other windows are blocked while the
+    // handler drives this one.
+    const Qt::WindowModality modality = dialog->windowModality();
+    dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setResult(QDialog::Rejected);
     dialog->show();
     const int result = handler(dialog);
     if (dialog->isVisible())
         dialog->hide();
+    dialog->setWindowModality(modality);
     return result;
 }
 
