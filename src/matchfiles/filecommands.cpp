@@ -25,9 +25,10 @@ void TForm1::SaveFileClick()
 {
     if (LaskeKilpailijat(m_match) == 0)
         Dialogs::information(this, QStringLiteral("Eipä ole montaa tulosta tallennettavana."));
+    // An existing match is replaced without a question.
     const QString name = Dialogs::getSaveFileName(
         this, {QStringLiteral("Talleta tiedosto"), QStringLiteral("Siluetti Tiedostot (*.vkt);;Text (*.txt);;Any (*)"),
-               QStringLiteral("vkt"), QString()});
+               QStringLiteral("vkt"), QString(), QStringLiteral("SaveDialog1"), false});
     if (name.isEmpty())
         return; // nothing saved: the unsaved changes stay unsaved
     SaveMatchFiles(m_match, name, summaryLines(Kilpailijalista));
@@ -38,7 +39,7 @@ void TForm1::LoadFileClick()
 {
     const QString name = Dialogs::getOpenFileName(
         this, {QStringLiteral("Lataa tiedosto"), QStringLiteral("Siluetti Tiedostot (*.vkt);;Kaikki Tiedostot (*)"),
-               QString(), property(OpenDialogFileName).toString()});
+               QString(), property(OpenDialogFileName).toString(), QStringLiteral("OpenDialog1")});
     if (!name.isEmpty()) {
         setProperty(OpenDialogFileName, name);
         // Nothing changes unless all four files read.

@@ -12,7 +12,8 @@ void TForm1::Export1Click()
         return;
     }
     const QString name = Dialogs::getSaveFileName(
-        this, {QStringLiteral("Export file"), QStringLiteral("csv files (*.csv)"), QStringLiteral("csv"), QString()});
+        this, {QStringLiteral("Export file"), QStringLiteral("csv files (*.csv)"), QStringLiteral("csv"), QString(),
+               QStringLiteral("SaveDialog1"), false});
     if (name.isEmpty())
         return;
     // The export files cannot be loaded back: the unsaved-changes flag stays.

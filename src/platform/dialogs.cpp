@@ -22,8 +22,12 @@ QString pickFile(QWidget *parent, const FileDialog &d, QFileDialog::AcceptMode m
         return name.isEmpty() ? name : withDefaultSuffix(name, d.defaultSuffix);
     }
     QFileDialog dialog(parent, d.title, d.fileName, d.filter);
-    dialog.setObjectName(mode == QFileDialog::AcceptSave ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
+    if (!d.objectName.isEmpty())
+        dialog.setObjectName(d.objectName);
+    else
+        dialog.setObjectName(mode == QFileDialog::AcceptSave ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dialog.setAcceptMode(mode);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !d.confirmOverwrite);
     dialog.setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (!d.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(d.defaultSuffix);

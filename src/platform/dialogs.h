@@ -25,6 +25,8 @@ struct FileDialog {
     QString filter;        // "Siluetti Tiedostot (*.vkt);;Kaikki Tiedostot (*)"
     QString defaultSuffix; // "vkt", added to a name typed without one
     QString fileName;      // proposed name or folder
+    QString objectName = {}; // of the dialog shown ("SaveDialog1")
+    bool confirmOverwrite = true; // a save dialog asks before it picks an existing file
 };
 // The picked file name, or an empty text when the user cancelled.
 QString getSaveFileName(QWidget *parent, const FileDialog &d);

@@ -89,6 +89,8 @@ TEST_F(FileCommandsTest, SaveDialogCancelledWritesNothingAndKeepsTheFlag)
     EXPECT_EQ(script.fileDialogs[0].filter, QStringLiteral("Siluetti Tiedostot (*.vkt);;Text (*.txt);;Any (*)"));
     EXPECT_EQ(script.fileDialogs[0].defaultSuffix, QStringLiteral("vkt"));
     EXPECT_TRUE(script.fileDialogs[0].fileName.isEmpty());
+    EXPECT_EQ(script.fileDialogs[0].objectName, QStringLiteral("SaveDialog1"));
+    EXPECT_FALSE(script.fileDialogs[0].confirmOverwrite); // an earlier match is replaced without a question
     EXPECT_TRUE(script.messages.empty());
     EXPECT_TRUE(match->Tallentamatta);
     EXPECT_TRUE(QDir(dir.path()).isEmpty());
@@ -128,6 +130,7 @@ TEST_F(FileCommandsTest, LoadDialogCancelledKeepsTheFlagAndRecomputes)
     load(QString());
     ASSERT_EQ(script.fileDialogs.size(), 1u);
     EXPECT_EQ(script.fileDialogs[0].title, QStringLiteral("Lataa tiedosto"));
+    EXPECT_EQ(script.fileDialogs[0].objectName, QStringLiteral("OpenDialog1"));
     EXPECT_TRUE(match->Tallentamatta);
     EXPECT_EQ(match->kilpailija(4).Nimi.text(), QStringLiteral("Virtanen Matti"));
     ASSERT_EQ(Form1->KilpailijaView->topLevelItemCount(), 1);
