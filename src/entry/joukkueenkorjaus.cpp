@@ -33,13 +33,6 @@ TJoukkueenKorjaus::TJoukkueenKorjaus(Match &match, QWidget *parent)
     OnClick(peruutaButton(), [this] { Button11Click(); });
 }
 
-void TJoukkueenKorjaus::showEvent(QShowEvent *e)
-{
-    JoukkueLomake::showEvent(e);
-    if (!e->spontaneous())
-        RunGuarded([this] { FormShow(); }, this);
-}
-
 void TJoukkueenKorjaus::FormShow()
 {
     const QString avain = Joukkueet ? Joukkueet->JoukkueComboBox1->currentText() : QString();

@@ -10,7 +10,7 @@ class TJoukkueenKorjaus : public JoukkueLomake {
 public:
     TJoukkueenKorjaus(Match &match, QWidget *parent);
 
-    void FormShow();
+    void FormShow() override;
     void Button12Click(); // "Ok"
     void Button11Click(); // "Cancel"
 
@@ -18,5 +18,4 @@ public:
     int JoukkueenKorjausIndeksi = 0;
 
 protected:
-    void showEvent(QShowEvent *e) override;
 };

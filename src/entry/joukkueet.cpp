@@ -27,6 +27,9 @@ TJoukkueet::TJoukkueet(Match &match, QWidget *parent)
     : Form(parent, QStringLiteral("Joukkueet"), QStringLiteral("Teams")), m_match(match)
 {
     resize(652, 457);
+    setCentreOnScreen(Centre::EveryShow);
+    // No button of the window answers the Escape key.
+    ignoreEscape();
 
     auto *ryhma = new QGroupBox(QStringLiteral("Team"), this);
     ryhma->setObjectName(QStringLiteral("GroupBox1"));
@@ -103,28 +106,6 @@ TJoukkueet::TJoukkueet(Match &match, QWidget *parent)
     OnClick(Button2, [this] { Button2Click(); });
     OnClick(JoukkueenKorjausButton, [this] { JoukkueenKorjausButtonClick(); });
     OnClick(Button1, [this] { Button1Click(); });
-}
-
-void TJoukkueet::showEvent(QShowEvent *e)
-{
-    Form::showEvent(e);
-    if (e->spontaneous())
-        return;
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    // Opening the window shows it and makes it the active window.
-    RunGuarded([this] { FormShow(); }, this);
-    RunGuarded([this] { FormActivate(); }, this);
-}
-
-void TJoukkueet::keyPressEvent(QKeyEvent *e)
-{
-    // No button of the window answers the Escape key.
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    Form::keyPressEvent(e);
 }
 
 void TJoukkueet::FormShow()

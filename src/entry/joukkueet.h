@@ -20,8 +20,8 @@ class TJoukkueet : public Form {
 public:
     TJoukkueet(Match &match, QWidget *parent);
 
-    void FormShow();
-    void FormActivate();
+    void FormShow() override;
+    void FormActivate() override;
     void UpdateJoukkueruutu();
     void UpdateJoukkueCombo1();
     void JoukkueComboBox1Change();
@@ -42,8 +42,6 @@ public:
     QPushButton *Button1 = nullptr;
 
 protected:
-    void showEvent(QShowEvent *e) override;
-    void keyPressEvent(QKeyEvent *e) override;
 
 private:
     void naytaJasenet(int slot);

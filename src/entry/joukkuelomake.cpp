@@ -18,6 +18,8 @@ JoukkueLomake::JoukkueLomake(Match &match, QWidget *parent, const Nimet &nimet)
     : Form(parent, QString::fromLatin1(nimet.ikkuna), QString::fromLatin1(nimet.otsikko)), m_match(match)
 {
     resize(631, 147);
+    // Neither team dialog has a cancel key.
+    ignoreEscape();
 
     auto *ruudukko = new QGridLayout;
     const QString otsikot[4] = {QStringLiteral("Team Name"), QStringLiteral("Competitor 1"),
@@ -74,15 +76,6 @@ JoukkueLomake::JoukkueLomake(Match &match, QWidget *parent, const Nimet &nimet)
     auto *pohja = new QVBoxLayout(this);
     pohja->addLayout(ruudukko);
     pohja->addLayout(alaRivi);
-}
-
-void JoukkueLomake::keyPressEvent(QKeyEvent *e)
-{
-    if (e->key() == Qt::Key_Escape) {
-        e->accept();
-        return;
-    }
-    Form::keyPressEvent(e);
 }
 
 QString JoukkueLomake::valittuRyhma() const

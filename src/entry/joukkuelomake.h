@@ -49,7 +49,6 @@ protected:
     JoukkueLomake(Match &match, QWidget *parent, const Nimet &nimet);
 
     // Neither dialog has a cancel key.
-    void keyPressEvent(QKeyEvent *e) override;
 
     // The three member texts into the team, each cut to 25 characters.
     void tallennaJasenet(TJoukkue &j) const;

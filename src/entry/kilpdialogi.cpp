@@ -73,12 +73,3 @@ void TallennaTunnisteet(TKilpailija &k, const QComboBox *seura, const QComboBox 
     k.ID.set(id->text());
     k.Sarja.set(y17->isChecked() ? QStringLiteral("Y17") : QStringLiteral("Y"));
 }
-
-void KeskitaRuudulle(QWidget *window)
-{
-    if (const QScreen *screen = window->screen()) {
-        QRect frame = window->frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        window->move(frame.topLeft());
-    }
-}

@@ -73,24 +73,8 @@ TKilpKorjaus::TKilpKorjaus(Match &match, QWidget *parent)
     OnClick(OK, [this] { OKClick(); });
     OnClick(Peruuta, [this] { PeruutaClick(); });
     resize(697, 153);
-}
-
-void TKilpKorjaus::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (event->spontaneous())
-        return;
-    KeskitaRuudulle(this);
-    RunGuarded([this] { FormShow(); }, this);
-}
-
-void TKilpKorjaus::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Peruuta->click();
-        return;
-    }
-    Form::keyPressEvent(event);
+    setCentreOnScreen(Centre::EveryShow);
+    setEscapeButton(Peruuta);
 }
 
 void TKilpKorjaus::FormShow()

@@ -19,7 +19,7 @@ public:
     // shows (the dialog then shows an empty identity and cannot store).
     int KilpKorjausIndeksi() const { return m_indeksi; }
 
-    void FormShow();
+    void FormShow() override;
     void OKClick();
     void PeruutaClick();
     bool KorjausNimiKaytossa() const;
@@ -36,8 +36,6 @@ public:
     QPushButton *Peruuta = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void tyhjenna();

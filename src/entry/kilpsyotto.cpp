@@ -77,6 +77,7 @@ TKilpSyotto::TKilpSyotto(Match &match, QWidget *parent)
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     buildLayout();
     resize(839, 634);
+    setCentreOnScreen(Centre::EveryShow);
 }
 
 // ---- Layout ----
@@ -101,6 +102,7 @@ void TKilpSyotto::buildLayout()
     OnClick(UusKilpailijaNappi, [this] { KoenappulaClick(); });
     OnClick(KilpaKorjausNappi, [this] { KilpaKorjausNappiClick(); });
     OnClick(LopetaSyotto, [this] { LopetaSyottoClick(); });
+    setEscapeButton(LopetaSyotto);
 
     // Identity strip.
     auto *strip = new QGridLayout;
@@ -272,24 +274,6 @@ void TKilpSyotto::buildAggr(QGridLayout *grid, int column, const char *ryhma, Ag
 }
 
 // ---- Opening and closing ----
-
-void TKilpSyotto::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (event->spontaneous())
-        return;
-    KeskitaRuudulle(this);
-    RunGuarded([this] { FormShow(); }, this);
-}
-
-void TKilpSyotto::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        LopetaSyotto->click();
-        return;
-    }
-    Form::keyPressEvent(event);
-}
 
 void TKilpSyotto::FormShow() { AlkuunClick(); }
 

@@ -28,7 +28,7 @@ public:
     // The slot shown and edited (1 to 500); kept between openings.
     int KilpSyottoIndeksi() const { return m_indeksi; }
 
-    void FormShow();
+    void FormShow() override;
     void AlkuunClick();
     // Shows the highest slot that holds a name.
     void ViimeinenClick();
@@ -49,8 +49,6 @@ public:
     QLabel *Nimi = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     // One discipline row: the participation box, the class radios in their

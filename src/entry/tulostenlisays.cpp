@@ -118,6 +118,7 @@ TTulostenLisays::TTulostenLisays(Match &match, QWidget *parent)
     buildLayout();
     connectRules();
     resize(800, 672);
+    setCentreOnScreen(Centre::FirstShow);
 }
 
 QLineEdit *TTulostenLisays::makeEdit(int d, TulosKentta kentta, QWidget *parent)
@@ -206,6 +207,8 @@ void TTulostenLisays::buildLayout()
     Exit->setObjectName(QStringLiteral("Exit"));
     Exit->setAccessibleName(QStringLiteral("Exit"));
     Exit->setAutoDefault(false);
+    // Esc presses "Exit"; the title bar's close button only hides the window.
+    setEscapeButton(Exit);
     bottom->addWidget(Exit);
     outer->addLayout(bottom);
 }
@@ -287,19 +290,6 @@ void TTulostenLisays::NaytaTulokset()
         for (QLineEdit *e : m_edits[size_t(d)])
             e->setEnabled(mukana);
     }
-}
-
-void TTulostenLisays::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (event->spontaneous())
-        return;
-    if (!m_centred) {
-        if (const QScreen *s = screen() ? screen() : QGuiApplication::primaryScreen())
-            move(s->availableGeometry().center() - rect().center());
-        m_centred = true;
-    }
-    FormShow();
 }
 
 // ---- The picker ----
@@ -440,16 +430,6 @@ void TTulostenLisays::ExitClick()
     }
     Form1->UpdateClick();
     accept();
-}
-
-void TTulostenLisays::keyPressEvent(QKeyEvent *event)
-{
-    // Esc presses "Exit"; the title bar's close button only hides the window.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Exit->click();
-        return;
-    }
-    Form::keyPressEvent(event);
 }
 
 // ---- The rules of the rows ----

@@ -29,7 +29,7 @@ public:
 
     // The first slot with a competitor number; 1 when there is none.
     int EnsimmainenKaytetty() const;
-    void FormShow();
+    void FormShow() override;
     // Fills every edit from the shown slot, running the rules of the edits whose
     // text changes, and enables the rows of the disciplines entered.
     void NaytaTulokset();
@@ -55,8 +55,6 @@ public:
     QPushButton *Exit = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -75,7 +73,6 @@ private:
     Match &m_match;
     int m_indeksi = 0;
     int m_failures = 0;
-    bool m_centred = false;
     int m_pickedEntry = -1; // the list entry the picker's completion or a pick last chose
     std::array<std::array<QLineEdit *, TulosKenttaCount>, LajiCount> m_edits{};
     std::array<QPushButton *, LajiCount> m_clear{};

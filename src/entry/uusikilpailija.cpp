@@ -61,24 +61,8 @@ TUusiKilpailija::TUusiKilpailija(Match &match, QWidget *parent)
     OnClick(OK, [this] { OKClick(); });
     OnClick(Peruuta, [this] { PeruutaClick(); });
     resize(652, 147);
-}
-
-void TUusiKilpailija::showEvent(QShowEvent *event)
-{
-    Form::showEvent(event);
-    if (event->spontaneous())
-        return;
-    KeskitaRuudulle(this);
-    FormShow();
-}
-
-void TUusiKilpailija::keyPressEvent(QKeyEvent *event)
-{
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        Peruuta->click();
-        return;
-    }
-    Form::keyPressEvent(event);
+    setCentreOnScreen(Centre::EveryShow);
+    setEscapeButton(Peruuta);
 }
 
 void TUusiKilpailija::FormShow() { KilpNimi2->setFocus(); }

@@ -13,7 +13,7 @@ class TUusiKilpailija : public Form {
 public:
     TUusiKilpailija(Match &match, QWidget *parent);
 
-    void FormShow();
+    void FormShow() override;
     void OKClick();
     void PeruutaClick();
     // The slot for the new competitor; 0 when the register is full.
@@ -29,8 +29,6 @@ public:
     QPushButton *Peruuta = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     Match &m_match;

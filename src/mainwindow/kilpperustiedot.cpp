@@ -89,6 +89,7 @@ TKilpPerustiedot::TKilpPerustiedot(Match &match, QWidget *parent)
     : Form(parent, QStringLiteral("KilpPerustiedot"), QStringLiteral("Match Info")), m_match(match)
 {
     setFixedSize(428, 468);
+    setCentreOnScreen(Centre::EveryShow);
 
     SeuraCombo5 = new QComboBox(this);
     SeuraCombo5->setObjectName(QStringLiteral("SeuraCombo5"));
@@ -196,14 +197,6 @@ void TKilpPerustiedot::NaytaPaivatJaTaso()
     Alkupvm->setDate(m_match.Alkupvm);
     LoppuPvm->setDate(m_match.LoppuPvm);
     EnnatysComboBox1->setEditText(m_match.Taso);
-}
-
-void TKilpPerustiedot::showEvent(QShowEvent *event)
-{
-    if (const QScreen *screen = QGuiApplication::primaryScreen())
-        move(screen->availableGeometry().center() - rect().center());
-    FormShow();
-    Form::showEvent(event);
 }
 
 void TKilpPerustiedot::FormShow()

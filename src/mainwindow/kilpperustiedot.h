@@ -19,7 +19,7 @@ class TKilpPerustiedot : public Form {
 public:
     TKilpPerustiedot(Match &match, QWidget *parent);
 
-    void FormShow();
+    void FormShow() override;
     void BitBtn1Click(); // OK
     void BitBtn2Click(); // Cancel
 
@@ -46,7 +46,6 @@ public:
     std::array<Ryhma, 5> Ryhmat;
 
 protected:
-    void showEvent(QShowEvent *event) override;
 
 private:
     Match &m_match;
