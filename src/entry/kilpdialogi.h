@@ -23,7 +23,6 @@ QLabel *LuoOtsikko(QWidget *parent, const QString &text);
 QPushButton *LuoNappi(QWidget *parent, const char *name, const QString &caption);
 QCheckBox *LuoY17(QWidget *parent);
 
-
 // Stores club, nationality, sport ID and category, each cut to its field.
 void TallennaTunnisteet(TKilpailija &k, const QComboBox *seura, const QComboBox *maa, const QLineEdit *id,
                         const QCheckBox *y17);
