@@ -75,12 +75,12 @@ TDatabase::TDatabase(Match &match, QWidget *parent)
     Memo1->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     const QString email = Settings::supportEmail();
-    struct LabelSpec {
+    struct Otsikko {
         const char *name;
         int x, y;
         QString text;
     };
-    const LabelSpec labels[6] = {
+    const Otsikko labels[6] = {
         {"Label1", 24, 232,
          QStringLiteral("This module is at experimental state, its used to send results to online database to show "
                         "live statistics at pumra-fin pages.")},

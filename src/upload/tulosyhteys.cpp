@@ -114,6 +114,10 @@ void TulosYhteys::avaa(const YhteysAsetukset &a, const QString &user, const QStr
         if (mysql_real_query(m_mysql, names.constData(), static_cast<unsigned long>(names.size())) != 0)
             throw EDatabaseError(QStringLiteral("Unable to set the connection's character set: ")
                                  + QString::fromUtf8(mysql_error(m_mysql)));
+        // Each row is committed by itself, whatever the server's default for new sessions.
+        if (mysql_autocommit(m_mysql, 1) != 0)
+            throw EDatabaseError(QStringLiteral("Unable to switch autocommit on: ")
+                                 + QString::fromUtf8(mysql_error(m_mysql)));
         if (a.tls && salaus().isEmpty())
             throw EDatabaseError(QStringLiteral("Unable to connect to the database: the connection to '%1' is not "
                                                 "encrypted. Use a server with TLS, or turn encryption off in the "

@@ -507,6 +507,25 @@ TEST_F(UploadTest, NoGroupTickedSendsNothingAndASecondSendDoublesEveryRow)
     EXPECT_EQ(memo(), QStringLiteral("Memo1Siirto valmis!...Siirto valmis!...Siirto valmis!"));
 }
 
+TEST_F(UploadTest, EachRowIsCommittedEvenWhereTheServerStartsSessionsWithoutAutocommit)
+{
+    admin.exec(QStringLiteral("SET GLOBAL autocommit = 0"));
+    struct Restore {
+        Admin &a;
+        ~Restore() { a.exec(QStringLiteral("SET GLOBAL autocommit = 1")); }
+    } restore{admin};
+    Put(*match, APP, 1, {1, "Ilma Yksi"});
+    Put(*match, APP, 2, {2, "Ilma Kaksi"});
+    connect();
+    tick(LahetysRyhma::AP);
+    send();
+    ASSERT_TRUE(errors().empty()) << errors().front().toStdString();
+    // Seen from another session while the sender's connection is still open.
+    EXPECT_EQ(admin.count(), 2);
+    window->DisconnectButton->click();
+    EXPECT_EQ(admin.count(), 2);
+}
+
 TEST_F(UploadTest, AServerStoppedInTheMiddleStopsTheSendAndKeepsTheRowsBefore)
 {
     for (int i = 1; i <= 10; ++i)
