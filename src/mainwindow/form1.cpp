@@ -50,7 +50,8 @@ TForm1::TForm1(Match &match) : m_match(match)
     buildToolBar();
     buildMenu();
     buildPages();
-    resize(913, 637);
+    // 913 x 637 is the client area, under the menu bar.
+    resize(913, 637 + menuBar()->sizeHint().height());
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
 
@@ -75,8 +76,8 @@ void TForm1::buildToolBar()
         {"Button2", "Competitors", &TForm1::KilpLisaysNappiClick},
         {"Button3", "Results", &TForm1::TulostenLisaysNappiClick},
         {"Button4", "Print", &TForm1::Tulosta2Button1Click},
-        {"BitBtn2", "Open File", &TForm1::LoadFileClick},
-        {"BitBtn3", "Save File", &TForm1::SaveFileClick},
+        {"BitBtn2", "Open File", &TForm1::BitBtn2Click},
+        {"BitBtn3", "Save File", &TForm1::BitBtn3Click},
         {"BitBtn4", "Match", &TForm1::BitBtn4Click},
         {"JoukkueetNappi", "Teams", &TForm1::JoukkueetNappiClick},
         {"Button5", "Exit", &TForm1::LopetaClick},
@@ -110,8 +111,8 @@ void TForm1::buildMenu()
         connect(a, &QAction::triggered, this, Guarded([this, handler](bool) { (this->*handler)(); }, this));
     };
     QMenu *file = addMenu("File1", "File");
-    addItem(file, "Open1", QStringLiteral("Open..."), &TForm1::LoadFileClick);
-    addItem(file, "Save1", QStringLiteral("Save..."), &TForm1::SaveFileClick);
+    addItem(file, "Open1", QStringLiteral("Open..."), &TForm1::Open1Click);
+    addItem(file, "Save1", QStringLiteral("Save..."), &TForm1::Save1Click);
     addItem(file, "Export1", QStringLiteral("Export"), &TForm1::Export1Click);
     addItem(file, "Exit2", QStringLiteral("Exit"), &TForm1::Exit2Click);
     addItem(file, "Information1", QStringLiteral("Information"), &TForm1::Information1Click);
@@ -215,7 +216,12 @@ void TForm1::buildPages()
     auto *first = new QWidget(PageControl1);
     first->setObjectName(QStringLiteral("Kilpailijat"));
     first->setAccessibleName(QStringLiteral("Competitors"));
+    // The summary (115 high) and the register view (404 high) over the row of
+    // the check box and the button must fit the 637-pixel client area with
+    // two rows of tabs.
     auto *layout = new QVBoxLayout(first);
+    layout->setContentsMargins(0, 0, 0, 2);
+    layout->setSpacing(2);
     Kilpailijalista = new QListWidget(first);
     Kilpailijalista->setObjectName(QStringLiteral("Kilpailijalista"));
     Kilpailijalista->setAccessibleName(QStringLiteral("Match summary"));
@@ -226,8 +232,9 @@ void TForm1::buildPages()
                                  {{"Competitor Name", 130, L}, {"ID", 70, L}, {"Club", 0, L}, {"Nat.", 0, L},
                                   {"Disciplines", 520, L}});
     KilpailijaView->setAccessibleName(QStringLiteral("Competitor register"));
-    KilpailijaView->setMinimumHeight(404);
-    layout->addWidget(KilpailijaView, 1);
+    KilpailijaView->setFixedHeight(404);
+    layout->addWidget(KilpailijaView);
+    layout->addStretch(1);
     auto *bottom = new QHBoxLayout;
     vanhaversiocheck = new QCheckBox(QStringLiteral("Load old version files"), first);
     vanhaversiocheck->setObjectName(QStringLiteral("vanhaversiocheck"));
@@ -364,6 +371,10 @@ void TForm1::TulostenLisaysNappiClick() { TulostenLisays->showModal(); }
 void TForm1::Tulosta2Button1Click() { Tulostus->showModal(); }
 void TForm1::BitBtn4Click() { KilpPerustiedot->showModal(); }
 void TForm1::JoukkueetNappiClick() { Joukkueet->showModal(); }
+void TForm1::BitBtn2Click() { LoadFileClick(); }
+void TForm1::BitBtn3Click() { SaveFileClick(); }
+void TForm1::Open1Click() { LoadFileClick(); }
+void TForm1::Save1Click() { SaveFileClick(); }
 void TForm1::LisKorjaa1Click() { KilpSyotto->showModeless(); }
 void TForm1::LisysKorjaus1Click() { TulostenLisays->showModeless(); }
 void TForm1::Databasebutton1Click() { Database->showModal(); }

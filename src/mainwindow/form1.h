@@ -39,6 +39,10 @@ public:
     void LisKorjaa1Click();
     void LisysKorjaus1Click();
     void Databasebutton1Click();
+    void BitBtn2Click();    // "Open File": the load
+    void BitBtn3Click();    // "Save File": the save
+    void Open1Click();      // File > "Open...": the load
+    void Save1Click();      // File > "Save...": the save
     void LoadFileClick();   // the load of the match files
     void SaveFileClick();   // the save of the match files
     void Export1Click();    // the export of the standings files

@@ -1,6 +1,9 @@
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -146,4 +149,65 @@ TEST_F(MainWindowTest, TabsWrapIntoRowsAndHiddenTabsLeaveThem)
     EXPECT_EQ(pages->currentIndex(), 4);
     Form1->setTabSheetVisible(QStringLiteral("BBPP"), true);
     EXPECT_TRUE(pages->isTabVisible(3));
+}
+
+TEST_F(MainWindowTest, ClientAreaKeepsItsSizeWithTheRegisterViewInIt)
+{
+    QApplication::processEvents();
+    EXPECT_EQ(Form1->width(), 913);
+    EXPECT_EQ(Form1->height() - Form1->menuBar()->height(), 637);
+    EXPECT_EQ(Form1->Kilpailijalista->height(), 115);
+    EXPECT_EQ(Form1->KilpailijaView->height(), 404);
+    EXPECT_EQ(Form1->Kilpailijalista->width(), Form1->KilpailijaView->width());
+    QWidget *sheet = Form1->vanhaversiocheck->parentWidget();
+    EXPECT_TRUE(sheet->rect().contains(Form1->vanhaversiocheck->geometry()));
+    EXPECT_GT(Form1->vanhaversiocheck->y(), Form1->KilpailijaView->geometry().bottom());
+}
+
+TEST_F(MainWindowTest, EveryCommandReachesItsWindowOrDialog)
+{
+    AddCompetitor(*match, 1, QStringLiteral("Virtanen Matti"));
+    struct Case {
+        const char *control;
+        const char *modal;    // window run modally
+        const char *dialog;   // or file dialog shown
+        const char *modeless; // or window shown modelessly
+    };
+    const Case cases[] = {
+        {"Button2", "KilpSyotto", nullptr, nullptr},       {"Button3", "TulostenLisays", nullptr, nullptr},
+        {"Button4", "Tulostus", nullptr, nullptr},         {"BitBtn2", nullptr, "Lataa tiedosto", nullptr},
+        {"BitBtn3", nullptr, "Talleta tiedosto", nullptr}, {"BitBtn4", "KilpPerustiedot", nullptr, nullptr},
+        {"JoukkueetNappi", "Joukkueet", nullptr, nullptr}, {"Open1", nullptr, "Lataa tiedosto", nullptr},
+        {"Save1", nullptr, "Talleta tiedosto", nullptr},   {"Export1", nullptr, "Export file", nullptr},
+        {"LisKorjaa1", nullptr, nullptr, "KilpSyotto"},    {"LisysKorjaus1", nullptr, nullptr, "TulostenLisays"},
+        {"Databasebutton1", "Database", nullptr, nullptr},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.control);
+        script.modalRuns.clear();
+        script.fileDialogs.clear();
+        if (auto *b = Form1->findChild<QAbstractButton *>(QLatin1String(c.control)))
+            b->click();
+        else if (auto *a = Form1->findChild<QAction *>(QLatin1String(c.control)))
+            a->trigger();
+        else
+            ADD_FAILURE() << "no control";
+        EXPECT_EQ(script.lastError(), QString());
+        if (c.modal)
+            EXPECT_EQ(script.modalRuns, std::vector<QString>{QLatin1String(c.modal)});
+        else
+            EXPECT_TRUE(script.modalRuns.empty());
+        if (c.dialog) {
+            ASSERT_EQ(script.fileDialogs.size(), 1u);
+            EXPECT_EQ(script.fileDialogs[0].title, QLatin1String(c.dialog));
+        } else {
+            EXPECT_TRUE(script.fileDialogs.empty());
+        }
+        if (c.modeless) {
+            QWidget *w = Form1->findChild<QWidget *>(QLatin1String(c.modeless));
+            ASSERT_NE(w, nullptr);
+            EXPECT_TRUE(w->isVisible());
+            w->hide();
+        }
+    }
 }
