@@ -46,7 +46,7 @@ TForm1::TForm1(Match &match) : m_match(match)
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Ostrala"));
     setAccessibleName(QStringLiteral("Ostrala"));
-    setFont(QFont(QStringLiteral("Sans Serif"), 8));
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     buildToolBar();
     buildMenu();
     buildPages();

@@ -38,6 +38,8 @@ protected:
 TEST_F(MainWindowTest, StartsWithTheCompetitorsTabAndEmptyLists)
 {
     EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Ostrala"));
+    EXPECT_EQ(Form1->font().family(), QStringLiteral("MS Sans Serif"));
+    EXPECT_EQ(Form1->font().pointSize(), 8);
     PageControl *pages = Form1->PageControl1;
     ASSERT_EQ(pages->count(), 28);
     EXPECT_EQ(pages->currentIndex(), 0);
