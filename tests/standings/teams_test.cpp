@@ -178,6 +178,24 @@ TEST_F(Teams, UnknownRepeatedAndDuplicateNames)
     EXPECT_EQ(b.Yhteensa[4], 28);
 }
 
+// Of two equal names the later entry of the sorted aggregate wins, whichever
+// register slot comes first: the lower-ranked one supplies the values.
+TEST_F(Teams, TheLowerRankedOfTwoEqualNamesWinsInEitherSlotOrder)
+{
+    for (const bool lowFirst : {true, false}) {
+        m = NewMatch();
+        nextSlot = 1;
+        bbp(QStringLiteral("Sama Nimi"), lowFirst ? 2 : 5).ID.set(lowFirst ? "LOW" : "HIGH");
+        bbp(QStringLiteral("Sama Nimi"), lowFirst ? 5 : 2).ID.set(lowFirst ? "HIGH" : "LOW");
+        addTeam(*m, 1, QStringLiteral("A"), QStringLiteral("BBP"), QStringLiteral("Sama Nimi"));
+        recompute(TJoukkueRyhma::BBP);
+        const TNelilajiJoukkue &t = team(TJoukkueRyhma::BBP, 1);
+        EXPECT_EQ(t.JKilpailijaID1.text(), QStringLiteral("LOW")) << lowFirst;
+        EXPECT_EQ(t.Yhteensa[1], 28) << lowFirst;
+        EXPECT_EQ(t.LajiYhteensa(2, 1), 4) << lowFirst; // the P total of the 2-hit competitor
+    }
+}
+
 TEST_F(Teams, AMemberMissingInTheNextRecomputeGetsZeros)
 {
     bbp(QStringLiteral("Aalto Aki"), 1);
