@@ -15,8 +15,9 @@ void ShowUnknownError(QWidget *parent) { Dialogs::error(parent, QStringLiteral("
 
 OstralaApplication::OstralaApplication(int &argc, char **argv) : QApplication(argc, argv)
 {
+    // The application title. It is not set as the display name, which the
+    // window systems would add to every window's caption.
     setApplicationName(QStringLiteral("Ostralaine"));
-    setApplicationDisplayName(QStringLiteral("Ostralaine"));
     setOrganizationName(QStringLiteral("Ostrala"));
 }
 
