@@ -39,31 +39,6 @@ const RyhmaTieto RyhmaTiedot[5] = {
     {TLajiRyhma::BBR, "CheckBox4", 13, {"BBRH", "BBRS", "BBRAgg"}},
 };
 
-// The pickers show dates as the short date format in force writes them.
-QString displayFormat(const ShortDateFormat &f)
-{
-    QString out;
-    const QString &p = f.pattern;
-    for (int i = 0; i < p.size();) {
-        const QChar c = p[i].toLower();
-        int run = 1;
-        while (i + run < p.size() && p[i + run].toLower() == c && (c == u'y' || c == u'm' || c == u'd'))
-            ++run;
-        if (c == u'y')
-            out += run >= 3 ? QStringLiteral("yyyy") : QStringLiteral("yy");
-        else if (c == u'm')
-            out += run >= 2 ? QStringLiteral("MM") : QStringLiteral("M");
-        else if (c == u'd')
-            out += run >= 2 ? QStringLiteral("dd") : QStringLiteral("d");
-        else if (c == u'/')
-            out += f.separator;
-        else
-            out += u'\'' + QString(p[i]) + u'\'';
-        i += run;
-    }
-    return out;
-}
-
 QLabel *label(const QString &caption, QWidget *buddy, QWidget *parent)
 {
     auto *l = new QLabel(caption, parent);
@@ -191,7 +166,8 @@ TKilpPerustiedot::TKilpPerustiedot(Match &match, QWidget *parent)
 void TKilpPerustiedot::NaytaPaivatJaTaso()
 {
     const QSignalBlocker b1(Alkupvm), b2(LoppuPvm), b3(EnnatysComboBox1);
-    const QString format = displayFormat(ShortDateFormat::current());
+    // The pickers show dates as the short date format in force writes them.
+    const QString format = ShortDateFormat::current().editorFormat();
     Alkupvm->setDisplayFormat(format);
     LoppuPvm->setDisplayFormat(format);
     Alkupvm->setDate(m_match.Alkupvm);

@@ -66,6 +66,31 @@ QString ShortDateFormat::format(const QDate &date) const
     return out;
 }
 
+QString ShortDateFormat::editorFormat() const
+{
+    QString out;
+    for (const Token &t : tokens(pattern)) {
+        switch (t.kind) {
+        case Token::Year:
+            out += t.width == 4 ? QStringLiteral("yyyy") : QStringLiteral("yy");
+            break;
+        case Token::Month:
+            out += t.width == 2 ? QStringLiteral("MM") : QStringLiteral("M");
+            break;
+        case Token::Day:
+            out += t.width == 2 ? QStringLiteral("dd") : QStringLiteral("d");
+            break;
+        case Token::Sep:
+            out += separator;
+            break;
+        case Token::Literal:
+            out += u'\'' + QString(t.literal) + u'\'';
+            break;
+        }
+    }
+    return out;
+}
+
 bool ShortDateFormat::tryParse(const QString &text, QDate &date) const
 {
     const QString s = text.trimmed();

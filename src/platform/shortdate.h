@@ -15,6 +15,8 @@ struct ShortDateFormat {
     // Raises EConvertError when the text is not a date in this format.
     QDate parse(const QString &text) const;
     bool tryParse(const QString &text, QDate &date) const;
+    // The same format in the notation of Qt's date editors ("d.M.yyyy").
+    QString editorFormat() const;
 
     bool operator==(const ShortDateFormat &o) const
     {

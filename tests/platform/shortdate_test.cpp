@@ -38,3 +38,14 @@ TEST(ShortDateFormat, LocaleFormatIsComplete)
     const QDate d(2011, 12, 24);
     EXPECT_EQ(f.parse(f.format(d)), d);
 }
+
+TEST(ShortDateFormat, EditorsShowTheSameText)
+{
+    const ShortDateFormat formats[] = {{u'-', QStringLiteral("yyyy/mm/dd")},
+                                       {u'.', QStringLiteral("d/m/yyyy")},
+                                       {u'/', QStringLiteral("mm/dd/yy")},
+                                       ShortDateFormat::fromLocale()};
+    for (const ShortDateFormat &f : formats)
+        for (const QDate &d : {QDate(2009, 2, 5), QDate(2011, 12, 24)})
+            EXPECT_EQ(d.toString(f.editorFormat()), f.format(d)) << f.pattern.toStdString();
+}
