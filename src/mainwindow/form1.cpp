@@ -220,8 +220,8 @@ void TForm1::buildPages()
     // the check box and the button must fit the 637-pixel client area with
     // two rows of tabs.
     auto *layout = new QVBoxLayout(first);
-    layout->setContentsMargins(0, 0, 0, 2);
-    layout->setSpacing(2);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
     Kilpailijalista = new QListWidget(first);
     Kilpailijalista->setObjectName(QStringLiteral("Kilpailijalista"));
     Kilpailijalista->setAccessibleName(QStringLiteral("Match summary"));
