@@ -21,7 +21,7 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb_pid=$!
 exec 3>&-
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+for _ in $(seq 150); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 
@@ -30,7 +30,7 @@ XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
 app_pid=$!
 
 names=""
-for _ in $(seq 100); do
+for _ in $(seq 300); do
   names="$(xdotool search --onlyvisible --pid "$app_pid" --name . getwindowname %@ 2>/dev/null)"
   [ -n "$names" ] && break
   sleep 0.1
