@@ -268,8 +268,9 @@ TEST_F(CompetitorTest, PickingByNameShowsTheSlotWithAllItsGuns)
     for (int d = 0; d < LajiCount; ++d) {
         EXPECT_EQ(edit(Code(d) + "Ase")->text(), Code(d) + "a");
         EXPECT_EQ(edit(Code(d) + "Malli")->text(), Code(d) + "m");
-        if (k.hasKaliiperi(d))
+        if (k.hasKaliiperi(d)) {
             EXPECT_EQ(edit(Code(d) + "Kaliiperi")->text(), Code(d) + "k");
+        }
     }
     EXPECT_EQ(Items(picker()), QStringList({"Aalto Aapo", "Berg Bert", "Cedar Cecil"}));
 }
@@ -392,8 +393,9 @@ TEST_F(CompetitorTest, TheBoxSwitchesItsRowsControls)
         EXPECT_FALSE(edit(Code(c.laji) + "Malli")->isEnabled());
         for (const QString &cl : Classes(c.laji))
             EXPECT_FALSE(radio(Code(c.laji) + cl)->isEnabled());
-        if (QLineEdit *k = KilpSyotto->findChild<QLineEdit *>(Code(c.laji) + "Kaliiperi"))
+        if (QLineEdit *k = KilpSyotto->findChild<QLineEdit *>(Code(c.laji) + "Kaliiperi")) {
             EXPECT_EQ(k->isEnabled(), !c.caliberFollows);
+        }
         // Other rows are not touched.
         EXPECT_TRUE(edit("ARPAse")->isEnabled());
     }
