@@ -26,6 +26,7 @@
 
 #include "common/fixtures.h"
 #include "entry/joukkueet.h"
+#include "entry/kilpkorjaus.h"
 #include "entry/kilpsyotto.h"
 #include "entry/tulostenlisays.h"
 #include "entry/uusijoukkue.h"
@@ -549,4 +550,171 @@ TEST_F(MatchDay, ExitWithUnsavedResultsAsksFirst)
     toolButton("Button5");
     EXPECT_EQ(script.texts(Dialogs::Script::Kind::Confirm).size(), 2u);
     EXPECT_FALSE(Form1->isVisible());
+}
+// The day goes on after a load: the windows show what was loaded, a late
+// competitor is added and beats the field, and the match is saved again.
+TEST_F(MatchDay, WorkGoesOnAfterTheLoad)
+{
+    wholeDay();
+    script.fileNames.push_back(path("kisa.vkt"));
+    toolButton("BitBtn3");
+    start();
+    script.fileNames.push_back(path("kisa.vkt"));
+    toolButton("BitBtn2");
+    ASSERT_EQ(errors(), std::vector<QString>{});
+
+    whenModal("KilpSyotto", [](QDialog *d) {
+        pick(child<QComboBox>(d, "KilpailijaComboBox1"), "Nieminen Pekka");
+        EXPECT_EQ(child<QLabel>(d, "Seura")->text(), "PSA");
+        EXPECT_TRUE(child<QCheckBox>(d, "FPP")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(d, "FPPEiluok")->isChecked());
+        EXPECT_TRUE(child<QRadioButton>(d, "FPPASB")->isChecked());
+        EXPECT_EQ(child<QLineEdit>(d, "FPPAse")->text(), "Colt");
+        EXPECT_FALSE(child<QCheckBox>(d, "BBPR")->isChecked());
+
+        press(child<QPushButton>(d, "UusKilpailijaNappi"));
+        replaceText(UusiKilpailija->KilpNimi2, "Berg Bo");
+        replaceText(UusiKilpailija->Seura->lineEdit(), "SA");
+        press(UusiKilpailija->OK);
+        ASSERT_EQ(child<QLabel>(d, "Nimi")->text(), "Berg Bo");
+        press(child<QCheckBox>(d, "FPP"));
+        press(child<QRadioButton>(d, "FPPInt"));
+        press(child<QPushButton>(d, "LopetaSyotto"));
+    });
+    toolButton("Button2");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    EXPECT_EQ(match->kilpailija(5).Nimi.text(), "Berg Bo");
+    EXPECT_EQ(match->kilpailija(5).Kilpnumero, 6) << "four competitors and a team were numbered before";
+
+    whenModal("TulostenLisays", [](QDialog *d) {
+        auto *w = static_cast<TTulostenLisays *>(d);
+        pick(w->picker(), "Aalto Anna");
+        EXPECT_EQ(w->edit(FPPAS, TulosKentta::f1)->text(), "5");
+        EXPECT_EQ(w->edit(FPPAS, TulosKentta::Yhteensa)->text(), "28");
+        EXPECT_EQ(w->edit(FPP, TulosKentta::Passi)->text(), "6");
+        pick(w->picker(), "Berg Bo");
+        EXPECT_TRUE(w->edit(FPP, TulosKentta::Kana)->isEnabled());
+        EXPECT_FALSE(w->edit(FPPAS, TulosKentta::Kana)->isEnabled());
+        for (int f = 0; f < 4; ++f)
+            replaceText(w->edit(FPP, TulosKentta(f)), "10");
+        EXPECT_EQ(w->edit(FPP, TulosKentta::Yhteensa)->text(), "40");
+        press(w->Exit);
+    });
+    toolButton("Button3");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    EXPECT_EQ(rows(Form1->listView("FPPRuutu")),
+              (QStringList{"FPP", row(1, "Berg Bo", "SA", 10, 10, 10, 10),
+                           row(2, "Virtanen Matti", "PSA", 8, 8, 7, 7, "", "Ruger"),
+                           row(3, "Aalto Anna", "SA", 9, 8, 7, 6, "", "S&W"), "Int", "A",
+                           row(1, "Nieminen Pekka", "PSA", 7, 7, 6, 5, "", "Colt"), "B",
+                           row(1, "\xC3\x96hman Olli", "HeiA", 5, 5, 5, 5)}));
+    EXPECT_EQ(rows(Form1->listView("FPAggrRuutu")), FpAggrRows) << "Berg Bo shot FPP only";
+    EXPECT_TRUE(match->Tallentamatta);
+
+    whenModal("Joukkueet", [](QDialog *d) {
+        const QStringList teamRows = rows(child<QTreeWidget>(d, "Joukkueruutu"));
+        EXPECT_EQ(teamRows, (QStringList{"BBP", "SBP", "FP", "|PSA|Virtanen Matti|Nieminen Pekka", "SBR", "BBR",
+                                         "Standing"}));
+        press(child<QPushButton>(d, "Button1"));
+    });
+    toolButton("JoukkueetNappi");
+    EXPECT_EQ(match->joukkueLista(TJoukkueRyhma::FP)[1].Yhteensa[4], 107);
+
+    script.fileNames.push_back(path("kisa.vkt"));
+    menu("Save1");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    EXPECT_FALSE(match->Tallentamatta);
+    EXPECT_EQ(QFile(path("kisaTulokset.dat")).size(), 5 * 1532);
+    toolButton("Button5");
+    EXPECT_TRUE(script.texts(Dialogs::Script::Kind::Confirm).empty());
+    EXPECT_FALSE(Form1->isVisible());
+}
+
+// The competitor and results windows opened from the menu stay open side by
+// side: a competitor added and renamed in one is picked in the other.
+TEST_F(MatchDay, CompetitorAndResultsWindowsSideBySide)
+{
+    matchInfo();
+    menu("LisKorjaa1");
+    ASSERT_TRUE(KilpSyotto->isVisible());
+    menu("LisysKorjaus1");
+    ASSERT_TRUE(TulostenLisays->isVisible());
+
+    press(child<QPushButton>(KilpSyotto, "UusKilpailijaNappi"));
+    replaceText(UusiKilpailija->KilpNimi2, "Aalto Anna");
+    replaceText(UusiKilpailija->Seura->lineEdit(), "SA");
+    press(UusiKilpailija->OK);
+    press(child<QCheckBox>(KilpSyotto, "FPP"));
+    press(child<QRadioButton>(KilpSyotto, "FPPA"));
+
+    // Edit Competitor renames her; every name list follows.
+    script.modalHandlers.push_back([](QDialog *d) {
+        auto *e = static_cast<TKilpKorjaus *>(d);
+        EXPECT_EQ(e->KilpNimi->text(), "Aalto Anna");
+        replaceText(e->KilpNimi, "Aalto Annika");
+        press(e->OK);
+        return d->result();
+    });
+    press(child<QPushButton>(KilpSyotto, "KilpaKorjausNappi"));
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    for (const QComboBox *c : NimiListat())
+        EXPECT_EQ(items(c), QStringList{"Aalto Annika"}) << c->objectName().toStdString();
+
+    TTulostenLisays *w = TulostenLisays;
+    pick(w->picker(), "Aalto Annika");
+    ASSERT_TRUE(w->edit(FPP, TulosKentta::Kana)->isEnabled());
+    const int counts[4] = {9, 8, 7, 6};
+    for (int f = 0; f < 4; ++f)
+        replaceText(w->edit(FPP, TulosKentta(f)), QString::number(counts[f]));
+    press(w->Exit);
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(rows(Form1->listView("FPPRuutu")),
+              (QStringList{"FPP", row(1, "Aalto Annika", "SA", 9, 8, 7, 6), "Int", "A", "B"}));
+
+    press(child<QPushButton>(KilpSyotto, "LopetaSyotto"));
+    EXPECT_FALSE(KilpSyotto->isVisible());
+    ASSERT_EQ(Form1->KilpailijaView->topLevelItemCount(), 1);
+    EXPECT_EQ(rows(Form1->KilpailijaView), QStringList{"Aalto Annika||SA||FPP "});
+    EXPECT_EQ(errors(), std::vector<QString>{});
+}
+
+// A competitor who turns up at the results table: "Edit" in the results
+// window opens the competitor window over it, and the new competitor's row
+// is ready for results when it closes.
+TEST_F(MatchDay, LateEntryFromTheResultsWindow)
+{
+    wholeDay();
+    whenModal("TulostenLisays", [this](QDialog *d) {
+        auto *w = static_cast<TTulostenLisays *>(d);
+        pick(w->picker(), "Nieminen Pekka");
+        whenModal("KilpSyotto", [](QDialog *k) {
+            press(child<QPushButton>(k, "UusKilpailijaNappi"));
+            replaceText(UusiKilpailija->KilpNimi2, "Berg Bo");
+            replaceText(UusiKilpailija->Seura->lineEdit(), "SA");
+            press(UusiKilpailija->OK);
+            ASSERT_EQ(child<QLabel>(k, "Nimi")->text(), "Berg Bo");
+            press(child<QCheckBox>(k, "FPPASbox"));
+            press(child<QRadioButton>(k, "FPPASInt"));
+            press(child<QPushButton>(k, "LopetaSyotto"));
+        });
+        press(w->Button1);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(w->picker()->currentText(), "Nieminen Pekka");
+        EXPECT_EQ(w->edit(FPPAS, TulosKentta::Yhteensa)->text(), "24");
+        pick(w->picker(), "Berg Bo");
+        ASSERT_TRUE(w->edit(FPPAS, TulosKentta::Kana)->isEnabled());
+        EXPECT_FALSE(w->edit(FPP, TulosKentta::Kana)->isEnabled());
+        const int counts[4] = {7, 7, 7, 7};
+        for (int f = 0; f < 4; ++f)
+            replaceText(w->edit(FPPAS, TulosKentta(f)), QString::number(counts[f]));
+        press(w->Exit);
+    });
+    toolButton("Button3");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    EXPECT_EQ(script.modalRuns, (std::vector<QString>{"KilpPerustiedot", "KilpSyotto", "TulostenLisays",
+                                                      "Joukkueet", "UusiJoukkue", "TulostenLisays", "KilpSyotto"}));
+    // Berg Bo ties Virtanen on 28 and on rams; Aalto's shoot-off mark keeps her first.
+    EXPECT_EQ(rows(Form1->listView("FPPASRuutu")).mid(0, 4),
+              (QStringList{"FPPAS", row(1, "Aalto Anna", "SA", 8, 7, 7, 6, "5"),
+                           row(2, "Virtanen Matti", "PSA", 7, 7, 7, 7), row(3, "Berg Bo", "SA", 7, 7, 7, 7)}));
 }
