@@ -533,6 +533,7 @@ TEST_F(MatchDay, ExportAndPrintShowTheStandingsAndLeaveThem)
     EXPECT_TRUE(has("Virtanen Matti"));
     EXPECT_TRUE(has("Nieminen Pekka"));
     EXPECT_TRUE(screen() == before) << "the print changes no list shown";
+    EXPECT_EQ(match->joukkueLista(TJoukkueRyhma::FP)[1].JoukkNimi.text(), "PSA FP");
     EXPECT_EQ(match->joukkueLista(TJoukkueRyhma::FP)[1].Sijoitus, 1);
 }
 
@@ -717,4 +718,126 @@ TEST_F(MatchDay, LateEntryFromTheResultsWindow)
     EXPECT_EQ(rows(Form1->listView("FPPASRuutu")).mid(0, 4),
               (QStringList{"FPPAS", row(1, "Aalto Anna", "SA", 8, 7, 7, 6, "5"),
                            row(2, "Virtanen Matti", "PSA", 7, 7, 7, 7), row(3, "Berg Bo", "SA", 7, 7, 7, 7)}));
+}
+
+// The shots of the big bore pistol group pick the BBPC class bands, for the
+// match entered and for the match loaded back; texts outside ASCII in the
+// match settings travel through the files.
+TEST_F(MatchDay, ShotsAndSettingsTravelThroughTheFiles)
+{
+    whenModal("KilpPerustiedot", [](QDialog *d) {
+        auto *w = static_cast<TKilpPerustiedot *>(d);
+        replaceText(w->SeuraCombo5->lineEdit(), QString::fromUtf8("Ähtärin SA"));
+        replaceText(w->Edit1, QString::fromUtf8("Seinäjoki"));
+        replaceText(w->KilpJohtajaEdit, QString::fromUtf8("Müller Jörg"));
+        press(child<QCheckBox>(w, "CheckBox6"));       // BBP
+        press(child<QRadioButton>(w, "RadioButton2")); // BBP 60 shots
+        press(w->BitBtn1);
+    });
+    toolButton("BitBtn4");
+    ASSERT_EQ(match->BBPShots(), 60);
+
+    whenModal("KilpSyotto", [](QDialog *d) {
+        press(child<QPushButton>(d, "UusKilpailijaNappi"));
+        replaceText(UusiKilpailija->KilpNimi2, "Koski Kari");
+        press(UusiKilpailija->OK);
+        press(child<QCheckBox>(d, "BBPC"));
+        press(child<QRadioButton>(d, "BBPCEiluok"));
+        press(child<QPushButton>(d, "LopetaSyotto"));
+    });
+    toolButton("Button2");
+    whenModal("TulostenLisays", [](QDialog *d) {
+        auto *w = static_cast<TTulostenLisays *>(d);
+        const int counts[4] = {15, 15, 15, 10};
+        for (int f = 0; f < 4; ++f)
+            replaceText(w->edit(BBPC, TulosKentta(f)), QString::number(counts[f]));
+        press(w->Exit);
+    });
+    toolButton("Button3");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    EXPECT_EQ(match->lista(BBPC)[1].Nimi.text(), "Koski Kari");
+    EXPECT_EQ(match->lista(BBPC)[1].Yhteensa, 55);
+    EXPECT_EQ(match->lista(BBPC)[1].Luokka.text(), "A") << "55 of 60 shots";
+    const QStringList summary = lines(Form1->Kilpailijalista);
+    EXPECT_EQ(summary.mid(0, 4), (QStringList{QString::fromUtf8("Club: Ähtärin SA"), QString::fromUtf8("Place: Seinäjoki"),
+                                              "Date: 25.2.2009 - 25.2.2009",
+                                              QString::fromUtf8("Match Director: Müller Jörg")}));
+
+    script.fileNames.push_back(path("kisa.vkt"));
+    toolButton("BitBtn3");
+    start();
+    script.fileNames.push_back(path("kisa.vkt"));
+    toolButton("BitBtn2");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    EXPECT_EQ(match->BBPShots(), 60);
+    EXPECT_TRUE(match->mukana(TLajiRyhma::BBP));
+    EXPECT_EQ(match->lista(BBPC)[1].Luokka.text(), "A");
+    EXPECT_EQ(lines(Form1->Kilpailijalista), summary);
+    EXPECT_EQ(rows(Form1->listView("BBPCRuutu")).value(1), row(1, "Koski Kari", "", 15, 15, 15, 10));
+}
+
+// After the load a team member is changed in Edit Team; the team standings
+// follow at Close, and the new member's name survives the next save and load.
+TEST_F(MatchDay, TeamEditedAfterTheLoad)
+{
+    wholeDay();
+    script.fileNames.push_back(path("kisa.vkt"));
+    toolButton("BitBtn3");
+    start();
+    script.fileNames.push_back(path("kisa.vkt"));
+    toolButton("BitBtn2");
+    ASSERT_EQ(match->joukkueLista(TJoukkueRyhma::FP)[1].Yhteensa[4], 107);
+
+    const QString ohman = QString::fromUtf8("Öhman Olli");
+    whenModal("Joukkueet", [this, ohman](QDialog *d) {
+        EXPECT_EQ(Joukkueet->JoukkueComboBox1->currentText(), "PSA FP");
+        whenModal("JoukkueenKorjaus", [ohman](QDialog *e) {
+            EXPECT_EQ(child<QLineEdit>(e, "JoukkNimi1")->text(), "PSA");
+            EXPECT_EQ(child<QComboBox>(e, "JKilpailijaCombo12")->currentText(), "Nieminen Pekka");
+            EXPECT_TRUE(child<QRadioButton>(e, "FPRadioButton13")->isChecked());
+            pick(child<QComboBox>(e, "JKilpailijaCombo12"), ohman);
+            press(child<QPushButton>(e, "Button12"));
+        });
+        press(child<QPushButton>(d, "JoukkueenKorjausButton"));
+        press(child<QPushButton>(d, "Button1"));
+    });
+    toolButton("JoukkueetNappi");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    EXPECT_EQ(match->joukkue(1).JKilpailija(2).text(), ohman);
+    EXPECT_EQ(match->joukkueLista(TJoukkueRyhma::FP)[1].Yhteensa[4], 58 + 44);
+
+    script.fileNames.push_back(path("kisa2.vkt"));
+    toolButton("BitBtn3");
+    start();
+    script.fileNames.push_back(path("kisa2.vkt"));
+    toolButton("BitBtn2");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    EXPECT_EQ(match->joukkue(1).JKilpailija(2).text(), ohman);
+    EXPECT_EQ(match->joukkueLista(TJoukkueRyhma::FP)[1].Yhteensa[4], 58 + 44);
+}
+
+// An upload leaves its own short date format in force for the rest of the
+// run; the match saved and loaded in that run keeps its dates.
+TEST_F(MatchDay, DatesKeepThroughTheFilesUnderTheUploadDateFormat)
+{
+    wholeDay();
+    ShortDateFormat::setCurrent({QChar(u'-'), QStringLiteral("yyyy/mm/dd")});
+    script.fileNames.push_back(path("kisa.vkt"));
+    toolButton("BitBtn3");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+
+    KilpPerustiedot->Alkupvm->setDate(QDate(2030, 1, 1));
+    script.fileNames.push_back(path("kisa.vkt"));
+    toolButton("BitBtn2");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+    EXPECT_EQ(KilpPerustiedot->Alkupvm->date(), QDate(2026, 6, 12));
+    EXPECT_EQ(KilpPerustiedot->LoppuPvm->date(), QDate(2026, 6, 14));
+    EXPECT_EQ(lines(Form1->Kilpailijalista).value(2), "Date: 2026-06-12 - 2026-06-14");
+    whenModal("KilpPerustiedot", [](QDialog *d) {
+        auto *w = static_cast<TKilpPerustiedot *>(d);
+        EXPECT_EQ(w->Alkupvm->text(), "2026-06-12");
+        press(w->BitBtn1);
+    });
+    toolButton("BitBtn4");
+    EXPECT_EQ(lines(Form1->Kilpailijalista).value(2), "Date: 2026-06-12 - 2026-06-14");
 }
