@@ -4,6 +4,7 @@
 // modal windows are answered through a Dialogs::Script.
 #include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -148,6 +149,34 @@ Screen screen()
     for (const QComboBox *c : NimiListat())
         s.nameLists[c->objectName()] = items(c);
     return s;
+}
+
+// The ranked entries of every standings table, as text.
+QStringList standings(const Match &m)
+{
+    QStringList out;
+    for (int d = 0; d < LajiCount; ++d)
+        for (int i = 1; i <= MaxKilpailijat; ++i) {
+            const TLajiKilpailija &e = m.lista(d)[size_t(i)];
+            if (!e.Nimi.isEmpty())
+                out << QStringLiteral("%1 %2 %3 %4 %5 %6 %7")
+                           .arg(d).arg(i).arg(e.Nimi.text()).arg(e.Sijoitus).arg(e.Luokka.text()).arg(e.Yhteensa)
+                           .arg(e.f1.text());
+        }
+    for (int a = 0; a < AggrCount; ++a)
+        for (int i = 1; i <= MaxKilpailijat; ++i) {
+            const TAggrKilpailija &e = m.aggrLista(TAggr(a))[size_t(i)];
+            if (!e.Nimi.isEmpty())
+                out << QStringLiteral("A%1 %2 %3 %4 %5 %6").arg(a).arg(i).arg(e.Nimi.text()).arg(e.Sijoitus).arg(e.Seura).arg(e.Yhteensa);
+        }
+    for (int r = 0; r < JoukkueRyhmaCount; ++r)
+        for (int i = 1; i <= MaxJoukkueet; ++i) {
+            const TNelilajiJoukkue &t = m.joukkueLista(TJoukkueRyhma(r))[size_t(i)];
+            if (!t.JoukkNimi.isEmpty())
+                out << QStringLiteral("J%1 %2 %3 %4 %5")
+                           .arg(r).arg(i).arg(t.JoukkNimi.text()).arg(t.JKilpailija1.text()).arg(t.Yhteensa[4]);
+        }
+    return out;
 }
 
 // The text of a PDF file, page by page, each line with its blank runs
@@ -476,6 +505,8 @@ TEST_F(MatchDay, ExportAndPrintShowTheStandingsAndLeaveThem)
 {
     wholeDay();
     const Screen before = screen();
+    const QStringList tables = standings(*match);
+    ASSERT_EQ(tables.size(), 4 + 4 + 4 + 1);
 
     script.fileNames.push_back(path("tulos.csv"));
     menu("Export1");
@@ -499,6 +530,7 @@ TEST_F(MatchDay, ExportAndPrintShowTheStandingsAndLeaveThem)
     const QByteArray teamFile = teams.readAll();
     EXPECT_TRUE(teamFile.contains(";PSA;1;PSA;107\r\n")) << teamFile.toStdString();
     EXPECT_TRUE(screen() == before);
+    EXPECT_EQ(standings(*match), tables);
 
     const QString pdf = path("tulos.pdf");
     whenModal("Tulostus", [this, pdf](QDialog *d) {
@@ -533,7 +565,7 @@ TEST_F(MatchDay, ExportAndPrintShowTheStandingsAndLeaveThem)
     EXPECT_TRUE(has("Virtanen Matti"));
     EXPECT_TRUE(has("Nieminen Pekka"));
     EXPECT_TRUE(screen() == before) << "the print changes no list shown";
-    EXPECT_EQ(match->joukkueLista(TJoukkueRyhma::FP)[1].JoukkNimi.text(), "PSA FP");
+    EXPECT_EQ(standings(*match), tables);
     EXPECT_EQ(match->joukkueLista(TJoukkueRyhma::FP)[1].Sijoitus, 1);
 }
 
