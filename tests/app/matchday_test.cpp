@@ -873,3 +873,75 @@ TEST_F(MatchDay, DatesKeepThroughTheFilesUnderTheUploadDateFormat)
     toolButton("BitBtn4");
     EXPECT_EQ(lines(Form1->Kilpailijalista).value(2), "Date: 2026-06-12 - 2026-06-14");
 }
+
+// The big bore pistol aggregate sums the variant that each competitor chose
+// in the competitor window, "C" or the default "P", and the BBP team adds up
+// the two members' aggregates.
+TEST_F(MatchDay, BigBorePistolAggregateFollowsTheChoices)
+{
+    struct Entry {
+        const char *name;
+        std::vector<std::pair<int, int>> hits; // discipline, each animal's count
+        bool chooseC;
+    };
+    const Entry entries[] = {
+        {"Koski Kari", {{BBPR, 10}, {BBPC, 9}, {BBPS, 5}, {BBPU, 8}}, true},
+        {"Laine Liisa", {{BBPR, 7}, {BBPP, 10}, {BBPS, 6}, {BBPU, 9}}, false},
+    };
+    whenModal("KilpSyotto", [&](QDialog *d) {
+        for (const Entry &e : entries) {
+            press(child<QPushButton>(d, "UusKilpailijaNappi"));
+            replaceText(UusiKilpailija->KilpNimi2, e.name);
+            replaceText(UusiKilpailija->Seura->lineEdit(), "PSA");
+            press(UusiKilpailija->OK);
+            EXPECT_TRUE(child<QRadioButton>(d, "BBPPAggrRadio")->isChecked());
+            for (const auto &[laji, count] : e.hits) {
+                press(child<QCheckBox>(d, LajiKoodi(laji)));
+                press(child<QRadioButton>(d, LajiKoodi(laji) + "A"));
+            }
+            if (e.chooseC)
+                press(child<QRadioButton>(d, "BBPCAggrRadio"));
+        }
+        press(child<QPushButton>(d, "LopetaSyotto"));
+    });
+    toolButton("Button2");
+    EXPECT_TRUE(match->kilpailija(1).BBPCAggr);
+    EXPECT_FALSE(match->kilpailija(1).BBPPAggr);
+    EXPECT_TRUE(match->kilpailija(2).BBPPAggr);
+
+    whenModal("TulostenLisays", [&](QDialog *d) {
+        auto *w = static_cast<TTulostenLisays *>(d);
+        for (const Entry &e : entries) {
+            if (w->picker()->currentText() != e.name)
+                pick(w->picker(), e.name);
+            for (const auto &[laji, count] : e.hits)
+                for (int f = 0; f < 4; ++f)
+                    replaceText(w->edit(laji, TulosKentta(f)), QString::number(laji == BBPP && f == 3 ? count - 1 : count));
+        }
+        press(w->Exit);
+    });
+    toolButton("Button3");
+
+    whenModal("Joukkueet", [this](QDialog *d) {
+        whenModal("UusiJoukkue", [](QDialog *n) {
+            replaceText(child<QLineEdit>(n, "JoukkNimi"), "PSA");
+            pick(child<QComboBox>(n, "JKilpailijaCombo1"), "Koski Kari");
+            pick(child<QComboBox>(n, "JKilpailijaCombo2"), "Laine Liisa");
+            press(child<QRadioButton>(n, "BBPRadioButton1"));
+            press(child<QPushButton>(n, "Button2"));
+        });
+        press(child<QPushButton>(d, "Button2"));
+        press(child<QPushButton>(d, "Button1"));
+    });
+    toolButton("JoukkueetNappi");
+    EXPECT_EQ(errors(), std::vector<QString>{});
+
+    EXPECT_EQ(rows(Form1->listView("BBPAggrRuutu")),
+              (QStringList{"BBPAggr", "|1|Koski Kari|PSA|36|40|20|32|128|32|32|32|32",
+                           "|2|Laine Liisa|PSA|39|28|24|36|127|32|32|32|31"}));
+    const TNelilajiJoukkue &t = match->joukkueLista(TJoukkueRyhma::BBP)[1];
+    EXPECT_EQ(t.JoukkNimi.text(), "PSA BBP");
+    EXPECT_EQ(t.Yhteensa[4], 128 + 127);
+    EXPECT_EQ(t.LajiYhteensa(2, 1), 36) << "Koski's C total";
+    EXPECT_EQ(t.LajiYhteensa(2, 2), 39) << "Laine's P total";
+}
