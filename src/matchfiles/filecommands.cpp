@@ -1,6 +1,8 @@
 // The main window's load and save commands.
 #include <QListWidget>
 
+#include "entry/kilpsyotto.h"
+#include "entry/tulostenlisays.h"
 #include "mainwindow/form1.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/kilpperustiedot.h"
@@ -49,6 +51,13 @@ void TForm1::LoadFileClick()
         if (KilpPerustiedot)
             KilpPerustiedot->NaytaPaivatJaTaso();
         TaytakilpailijaCombo1();
+        // The competitor and results windows may be open beside the main
+        // window: they show the loaded match from its start, as when opened
+        // again, so that an edit never lands in a slot the window did not show.
+        if (KilpSyotto && KilpSyotto->isVisible())
+            KilpSyotto->AlkuunClick();
+        if (TulostenLisays && TulostenLisays->isVisible())
+            TulostenLisays->FormShow();
         m_match.Tallentamatta = false;
     }
     UpdateClick();

@@ -35,6 +35,7 @@
 #include "mainwindow/form1.h"
 #include "mainwindow/forms.h"
 #include "mainwindow/kilpperustiedot.h"
+#include "matchfiles/matchfiles.h"
 #include "output/reportsystem.h"
 #include "output/tulostus.h"
 #include "platform/dialogs.h"
@@ -944,4 +945,42 @@ TEST_F(MatchDay, BigBorePistolAggregateFollowsTheChoices)
     EXPECT_EQ(t.Yhteensa[4], 128 + 127);
     EXPECT_EQ(t.LajiYhteensa(2, 1), 36) << "Koski's C total";
     EXPECT_EQ(t.LajiYhteensa(2, 2), 39) << "Laine's P total";
+}
+// The director keeps the competitor and results windows open from the menu
+// and opens another match from the tool bar: both windows then show the
+// loaded match, so what is typed next goes to the competitor shown.
+TEST_F(MatchDay, LoadWhileTheEntryWindowsAreOpen)
+{
+    wholeDay();
+    auto other = NewMatch();
+    AddCompetitor(*other, 1, "Uusi Yksi");
+    SetResult(AddCompetitor(*other, 2, "Uusi Kaksi"), FPP, 1, 2, 3, 4);
+    other->Alkupvm = other->LoppuPvm = QDate(2026, 7, 1);
+    SaveMatchFiles(*other, path("toinen.vkt"), {});
+
+    menu("LisKorjaa1");
+    pick(KilpSyotto->KilpailijaComboBox1, "Nieminen Pekka");
+    menu("LisysKorjaus1");
+    pick(TulostenLisays->picker(), "Nieminen Pekka");
+    ASSERT_EQ(TulostenLisays->edit(FPP, TulosKentta::Passi)->text(), "5");
+
+    script.fileNames.push_back(path("toinen.vkt"));
+    toolButton("BitBtn2");
+    ASSERT_EQ(errors(), std::vector<QString>{});
+    EXPECT_FALSE(match->Tallentamatta);
+
+    EXPECT_EQ(KilpSyotto->Nimi->text(), "Uusi Yksi");
+    EXPECT_EQ(KilpSyotto->KilpailijaComboBox1->currentText(), "Uusi Yksi");
+    EXPECT_FALSE(child<QCheckBox>(KilpSyotto, "FPP")->isChecked());
+    press(child<QCheckBox>(KilpSyotto, "BBPR"));
+    EXPECT_TRUE(match->kilpailija(1).Osallistuu[BBPR]);
+    EXPECT_FALSE(match->kilpailija(3).Osallistuu[BBPR]);
+
+    TTulostenLisays *w = TulostenLisays;
+    EXPECT_EQ(w->picker()->currentText(), "Uusi Yksi");
+    EXPECT_EQ(w->edit(FPP, TulosKentta::Passi)->text(), "0");
+    EXPECT_FALSE(w->edit(FPP, TulosKentta::Passi)->isEnabled());
+    pick(w->picker(), "Uusi Kaksi");
+    replaceText(w->edit(FPP, TulosKentta::Kana), "5");
+    EXPECT_EQ(match->kilpailija(2).Yhteensa[FPP], 5 + 2 + 3 + 4);
 }
