@@ -4,7 +4,6 @@
 // modal windows are answered through a Dialogs::Script.
 #include <QAbstractItemView>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
