@@ -25,6 +25,7 @@
 #include <map>
 
 #include "common/fixtures.h"
+#include "common/keys.h"
 #include "entry/joukkueet.h"
 #include "entry/kilpkorjaus.h"
 #include "entry/kilpsyotto.h"
@@ -51,25 +52,6 @@ T *child(QWidget *w, const QString &name)
     if (!c)
         ADD_FAILURE() << "no control " << name.toStdString() << " in " << w->objectName().toStdString();
     return c;
-}
-
-// Types a text key by key, also letters outside ASCII.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-// Selects all of an edit's text and types the new text over it.
-void replaceText(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    typeText(edit, text);
 }
 
 // A mouse click: on the indicator of a check box or radio button, in the
@@ -335,14 +317,16 @@ protected:
         toolButton("Button3");
     }
 
-    void team()
+    // Teams > New Team: a team of two members in the group of the radio.
+    void team(const QString &name = QStringLiteral("PSA"), const QString &member1 = QStringLiteral("Virtanen Matti"),
+              const QString &member2 = QStringLiteral("Nieminen Pekka"), const char *radio = "FPRadioButton3")
     {
-        whenModal("Joukkueet", [this](QDialog *d) {
-            whenModal("UusiJoukkue", [](QDialog *n) {
-                replaceText(child<QLineEdit>(n, "JoukkNimi"), "PSA");
-                pick(child<QComboBox>(n, "JKilpailijaCombo1"), "Virtanen Matti");
-                pick(child<QComboBox>(n, "JKilpailijaCombo2"), "Nieminen Pekka");
-                press(child<QRadioButton>(n, "FPRadioButton3"));
+        whenModal("Joukkueet", [=, this](QDialog *d) {
+            whenModal("UusiJoukkue", [=](QDialog *n) {
+                replaceText(child<QLineEdit>(n, "JoukkNimi"), name);
+                pick(child<QComboBox>(n, "JKilpailijaCombo1"), member1);
+                pick(child<QComboBox>(n, "JKilpailijaCombo2"), member2);
+                press(child<QRadioButton>(n, radio));
                 press(child<QPushButton>(n, "Button2"));
             });
             press(child<QPushButton>(d, "Button2"));
@@ -922,18 +906,7 @@ TEST_F(MatchDay, BigBorePistolAggregateFollowsTheChoices)
     });
     toolButton("Button3");
 
-    whenModal("Joukkueet", [this](QDialog *d) {
-        whenModal("UusiJoukkue", [](QDialog *n) {
-            replaceText(child<QLineEdit>(n, "JoukkNimi"), "PSA");
-            pick(child<QComboBox>(n, "JKilpailijaCombo1"), "Koski Kari");
-            pick(child<QComboBox>(n, "JKilpailijaCombo2"), "Laine Liisa");
-            press(child<QRadioButton>(n, "BBPRadioButton1"));
-            press(child<QPushButton>(n, "Button2"));
-        });
-        press(child<QPushButton>(d, "Button2"));
-        press(child<QPushButton>(d, "Button1"));
-    });
-    toolButton("JoukkueetNappi");
+    team(QStringLiteral("PSA"), QStringLiteral("Koski Kari"), QStringLiteral("Laine Liisa"), "BBPRadioButton1");
     EXPECT_EQ(errors(), std::vector<QString>{});
 
     EXPECT_EQ(rows(Form1->listView("BBPAggrRuutu")),

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fixtures.h"
+#include "common/keys.h"
 #include "entry/joukkueenkorjaus.h"
 #include "entry/joukkueet.h"
 #include "entry/kilpnimilistat.h"
@@ -37,24 +38,6 @@ T *child(QWidget *w, const char *name)
     if (!c)
         ADD_FAILURE() << "no control " << name << " in " << w->objectName().toStdString();
     return c;
-}
-
-// Types a text as key clicks, also characters outside ASCII.
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text) {
-        if (c.unicode() < 0x80)
-            QTest::keyClick(w, char(c.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-void replaceText(QLineEdit *edit, const QString &text)
-{
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    typeText(edit, text);
 }
 
 // Picks a name from a member list, or types it when the list does not hold it.
