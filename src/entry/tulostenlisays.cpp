@@ -126,7 +126,7 @@ QLineEdit *TTulostenLisays::makeEdit(int d, TulosKentta kentta, QWidget *parent)
     auto *e = new QLineEdit(parent);
     e->setObjectName(editName(d, kentta));
     e->setAccessibleName(saavutettavaNimi(d, kentta));
-    e->setFixedWidth(onFinaali(kentta) ? 31 : 41);
+    e->setFixedWidth(31);
     if (!onFinaali(kentta))
         e->setText(QStringLiteral("0"));
     m_edits[size_t(d)][size_t(kentta)] = e;

@@ -83,6 +83,17 @@ TEST_F(ResultsWindowTest, HasEveryRowControlWithItsName)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Add/Edit Results"));
 }
 
+TEST_F(ResultsWindowTest, EveryEditOfARowIs31PixelsWide)
+{
+    open();
+    for (int d = 0; d < LajiCount; ++d)
+        for (int f = 0; f < TulosKenttaCount; ++f) {
+            QLineEdit *edit = w->edit(d, K(f));
+            EXPECT_EQ(edit->width(), 31) << edit->objectName().toStdString();
+        }
+    EXPECT_EQ(picker()->width(), 145);
+}
+
 TEST_F(ResultsWindowTest, EmptyRegisterShowsSlotOneWithEveryRowDisabled)
 {
     open();
