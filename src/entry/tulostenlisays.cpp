@@ -118,7 +118,7 @@ TTulostenLisays::TTulostenLisays(Match &match, QWidget *parent)
     buildLayout();
     connectRules();
     resize(800, 672);
-    setCentreOnScreen(Centre::FirstShow);
+    setCentreOnScreen(Centre::EveryShow);
 }
 
 QLineEdit *TTulostenLisays::makeEdit(int d, TulosKentta kentta, QWidget *parent)

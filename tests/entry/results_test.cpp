@@ -94,6 +94,17 @@ TEST_F(ResultsWindowTest, EveryEditOfARowIs31PixelsWide)
     EXPECT_EQ(picker()->width(), 145);
 }
 
+TEST_F(ResultsWindowTest, EveryOpeningIsCentredOnTheScreen)
+{
+    open();
+    const QPoint centred = w->pos();
+    w->move(centred + QPoint(40, 30));
+    ASSERT_NE(w->pos(), centred);
+    w->close();
+    open();
+    EXPECT_EQ(w->pos(), centred);
+}
+
 TEST_F(ResultsWindowTest, EmptyRegisterShowsSlotOneWithEveryRowDisabled)
 {
     open();
