@@ -236,8 +236,8 @@ void TTulostenLisays::connectRules()
 
     // A pick from the list, or an edit of the picker's text that its own key
     // handling leaves to the line edit (Delete, cut, paste).
-    connect(TulostenLisaysComboBox1, &QComboBox::activated, this, [this](int i) { m_pickedEntry = i; });
-    connect(TulostenLisaysComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { m_pickedEntry = -1; });
+    connect(TulostenLisaysComboBox1, &QComboBox::activated, this, [this](int i) { setPickedEntry(i); });
+    connect(TulostenLisaysComboBox1->lineEdit(), &QLineEdit::textEdited, this, [this] { setPickedEntry(-1); });
     OnPick(TulostenLisaysComboBox1, [this] { TulostenLisaysComboBox1Change(); });
 
     OnClick(Button1, [this] { Button1Click(); });
@@ -260,7 +260,7 @@ void TTulostenLisays::FormShow()
 {
     m_indeksi = EnsimmainenKaytetty();
     SetPickerText(TulostenLisaysComboBox1, shown().Nimi.text());
-    m_pickedEntry = -1;
+    setPickedEntry(-1);
     NaytaTulokset();
 }
 
@@ -309,6 +309,17 @@ void TTulostenLisays::TulostenLisaysComboBox1Change()
     NaytaTulokset();
 }
 
+// The chosen entry follows its name when names are added to or removed from
+// the list above it, and is forgotten when its own name is removed.
+int TTulostenLisays::pickedEntry() const { return m_pickedEntry.isValid() ? m_pickedEntry.row() : -1; }
+
+void TTulostenLisays::setPickedEntry(int entry)
+{
+    QComboBox *combo = TulostenLisaysComboBox1;
+    m_pickedEntry = entry >= 0 ? QPersistentModelIndex(combo->model()->index(entry, combo->modelColumn()))
+                               : QPersistentModelIndex();
+}
+
 void TTulostenLisays::runPickerRule()
 {
     RunGuarded([this] { TulostenLisaysComboBox1Change(); }, this);
@@ -338,7 +349,7 @@ bool TTulostenLisays::pickerKey(QKeyEvent *event)
         }
         le->setText(text);
         le->setCursorPosition(caret);
-        m_pickedEntry = -1;
+        setPickedEntry(-1);
         runPickerRule();
         return true;
     }
@@ -346,7 +357,8 @@ bool TTulostenLisays::pickerKey(QKeyEvent *event)
     if ((event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) && mods == Qt::NoModifier) {
         if (combo->count() == 0)
             return true;
-        const int from = m_pickedEntry >= 0 ? m_pickedEntry : combo->currentIndex();
+        const int picked = pickedEntry();
+        const int from = picked >= 0 ? picked : combo->currentIndex();
         int to = from + (event->key() == Qt::Key_Down ? 1 : -1);
         if (from < 0)
             to = 0;
@@ -358,7 +370,7 @@ bool TTulostenLisays::pickerKey(QKeyEvent *event)
             combo->setCurrentIndex(to);
         }
         le->setText(combo->itemText(to));
-        m_pickedEntry = to;
+        setPickedEntry(to);
         runPickerRule();
         return true;
     }
@@ -388,15 +400,15 @@ bool TTulostenLisays::pickerKey(QKeyEvent *event)
     if (entry < 0) {
         le->setText(text);
         le->setCursorPosition(at);
-        m_pickedEntry = -1;
+        setPickedEntry(-1);
         runPickerRule();
         return true;
     }
     const QString completed = text + combo->itemText(entry).mid(text.size());
     le->setText(completed);
     le->setSelection(int(text.size()), int(completed.size() - text.size()));
-    if (entry != m_pickedEntry) {
-        m_pickedEntry = entry;
+    if (entry != pickedEntry()) {
+        setPickedEntry(entry);
         runPickerRule();
     }
     return true;

@@ -2,6 +2,7 @@
 // "Add/Edit Results": the hits, totals and shoot-off marks of one competitor,
 // row by row for the 20 disciplines. Every change is written straight into the
 // shown competitor's record; there is no OK or Cancel.
+#include <QPersistentModelIndex>
 #include <array>
 
 #include "model/disciplines.h"
@@ -69,11 +70,14 @@ private:
     // The picker's own inline completion.
     bool pickerKey(QKeyEvent *event);
     void runPickerRule();
+    int pickedEntry() const; // -1: none
+    void setPickedEntry(int entry);
 
     Match &m_match;
     int m_indeksi = 0;
     int m_failures = 0;
-    int m_pickedEntry = -1; // the list entry the picker's completion or a pick last chose
+    // The list entry the picker's completion or a pick last chose.
+    QPersistentModelIndex m_pickedEntry;
     std::array<std::array<QLineEdit *, TulosKenttaCount>, LajiCount> m_edits{};
     std::array<QPushButton *, LajiCount> m_clear{};
 };

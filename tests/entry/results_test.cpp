@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fixtures.h"
+#include "entry/kilpnimilistat.h"
 #include "entry/kilpsyotto.h"
 #include "entry/tulostenlisays.h"
 #include "mainwindow/form1.h"
@@ -296,6 +297,33 @@ TEST_F(ResultsPickerTest, EveryBackspaceRunsTheRule)
     // Typing the same entry again after the deletions shows it again.
     typeIntoPicker(QStringLiteral("V"));
     EXPECT_EQ(w->TulostenLisaysIndeksi(), 1);
+}
+
+// New Competitor adds a name ahead of the one the completion last chose: a
+// completion onto the name now in that place is another entry and shows it.
+TEST_F(ResultsPickerTest, ANameAddedToTheListDoesNotHideTheNextCompletion)
+{
+    typeIntoPicker(QStringLiteral("Vir"));
+    ASSERT_EQ(w->TulostenLisaysIndeksi(), 1);
+    AddCompetitor(*match, 6, QStringLiteral("Berg Bo"));
+    LisaaNimiListoihin(QStringLiteral("Berg Bo"));
+    ASSERT_EQ(picker()->findText(QStringLiteral("Berg Bo")), 2);
+    EXPECT_EQ(picker()->currentText(), QStringLiteral("Virtanen Matti"));
+    pickerEdit()->selectAll();
+    typeIntoPicker(QStringLiteral("B"));
+    EXPECT_EQ(picker()->currentText(), QStringLiteral("Berg Bo"));
+    EXPECT_EQ(w->TulostenLisaysIndeksi(), 6);
+    // The name chosen before moved one place down and is still the chosen one.
+    pickerEdit()->selectAll();
+    typeIntoPicker(QStringLiteral("Vir"));
+    ASSERT_EQ(w->TulostenLisaysIndeksi(), 1);
+    match->Tallentamatta = false;
+    AddCompetitor(*match, 7, QStringLiteral("Aho Ari"));
+    LisaaNimiListoihin(QStringLiteral("Aho Ari"));
+    pickerEdit()->selectAll();
+    typeIntoPicker(QStringLiteral("Vi"));
+    EXPECT_EQ(w->TulostenLisaysIndeksi(), 1);
+    EXPECT_FALSE(match->Tallentamatta) << "completing onto the same entry runs nothing";
 }
 
 TEST_F(ResultsPickerTest, ComparesTheFirst25Characters)
