@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -74,6 +75,9 @@ TKilpPerustiedot::TKilpPerustiedot(Match &match, QWidget *parent)
                            "KuuA", "LaSa",  "LS&PK", "OMAS", "PiSA", "PorkkA", "PSA", "RS",  "SA",
                            "SaSa", "SMAS",  "SomAS", "SSG",  "SWC",  "TaSa",  "TorSA", "VamSa", "YVA"});
     SeuraCombo5->setEditText(QString());
+    // A typed text is kept in the case it was typed in: completion never turns
+    // "kans." into "Kans.", which would change the match's eligibility.
+    SeuraCombo5->completer()->setCaseSensitivity(Qt::CaseSensitive);
 
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
@@ -83,6 +87,7 @@ TKilpPerustiedot::TKilpPerustiedot(Match &match, QWidget *parent)
     EnnatysComboBox1->setEditable(true);
     EnnatysComboBox1->setInsertPolicy(QComboBox::NoInsert);
     EnnatysComboBox1->addItems({"Kans.", "Enk.", "SM", "PM", "EM", "MM"});
+    EnnatysComboBox1->completer()->setCaseSensitivity(Qt::CaseSensitive);
 
     KilpJohtajaEdit = new QLineEdit(this);
     KilpJohtajaEdit->setObjectName(QStringLiteral("KilpJohtajaEdit"));

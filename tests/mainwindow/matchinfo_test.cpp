@@ -208,3 +208,25 @@ TEST_F(MatchInfoTest, LoadedDatesShowInThePickers)
     EXPECT_EQ(find<QComboBox>("EnnatysComboBox1")->currentText(), QStringLiteral("PM"));
     EXPECT_EQ(match->Taso, QStringLiteral("PM"));
 }
+
+TEST_F(MatchInfoTest, ATypedLevelKeepsTheCaseItWasTypedIn)
+{
+    open([&] {
+        QComboBox *taso = find<QComboBox>("EnnatysComboBox1");
+        QComboBox *seura = find<QComboBox>("SeuraCombo5");
+        w->activateWindow();
+        taso->setFocus();
+        taso->lineEdit()->selectAll();
+        QTest::keyClicks(taso->lineEdit(), QStringLiteral("kans."));
+        QTest::keyClick(taso->lineEdit(), Qt::Key_Return);
+        seura->setFocus();
+        QTest::keyClicks(seura->lineEdit(), QStringLiteral("kuua"));
+        QTest::keyClick(seura->lineEdit(), Qt::Key_Return);
+        find<QLineEdit>("Edit1")->setFocus();
+        EXPECT_EQ(taso->currentText(), QStringLiteral("kans."));
+        EXPECT_EQ(seura->currentText(), QStringLiteral("kuua"));
+    });
+    EXPECT_EQ(match->Taso, QStringLiteral("kans."));
+    EXPECT_EQ(match->JSeura, QStringLiteral("kuua"));
+    EXPECT_TRUE(match->Ennatyskelpoinen);
+}
