@@ -70,15 +70,7 @@ void press(QAbstractButton *b)
 // Picks a name from a drop-down list with the mouse.
 void pick(QComboBox *c, const QString &name)
 {
-    const int i = c->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    ASSERT_GE(i, 0) << name.toStdString();
-    c->showPopup();
-    QAbstractItemView *view = c->view();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-    const QModelIndex index = view->model()->index(i, 0);
-    view->scrollTo(index);
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-    ASSERT_FALSE(view->isVisible());
+    pickWithMouse(c, name);
     ASSERT_EQ(c->currentText(), name);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
-// Typing into the windows as a user does.
+// Typing into the windows and picking from lists as a user does.
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QString>
 #include <QTest>
+#include <gtest/gtest.h>
 
 // Types a text key by key, also characters outside ASCII.
 inline void typeText(QWidget *w, const QString &text)
@@ -21,4 +24,18 @@ inline void replaceText(QLineEdit *edit, const QString &text)
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
     typeText(edit, text);
+}
+
+// Picks a name from a drop-down list with the mouse.
+inline void pickWithMouse(QComboBox *c, const QString &name)
+{
+    const int i = c->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    ASSERT_GE(i, 0) << name.toStdString();
+    c->showPopup();
+    QAbstractItemView *view = c->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
+    const QModelIndex index = view->model()->index(i, 0);
+    view->scrollTo(index);
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
+    ASSERT_FALSE(view->isVisible());
 }

@@ -19,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include "common/fixtures.h"
+#include "common/keys.h"
 #include "entry/kilpkorjaus.h"
 #include "entry/kilpsyotto.h"
 #include "entry/uusikilpailija.h"
@@ -89,19 +90,7 @@ protected:
     }
 
     // A pick from the drop-down list, with the mouse.
-    void pick(const QString &name)
-    {
-        QComboBox *c = picker();
-        const int i = c->findText(name);
-        ASSERT_GE(i, 0) << name.toStdString();
-        c->showPopup();
-        QAbstractItemView *view = c->view();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(view->window()));
-        const QModelIndex index = view->model()->index(i, 0);
-        view->scrollTo(index);
-        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(index).center());
-        ASSERT_FALSE(view->isVisible());
-    }
+    void pick(const QString &name) { pickWithMouse(picker(), name); }
 
     void click(QWidget *window, const char *name) { get<QPushButton>(window, QLatin1String(name))->click(); }
 
